@@ -372,7 +372,10 @@ bool SaveFile::open(OpenMode mode)
 #endif
     if (qtName) {
         auto file = std::make_unique<QSaveFile>(path_);
-        if (!file->open(mode)) {
+        // Unbuffered: a write the disk refuses fails at once. A buffered
+        // QSaveFile flushes in commit() and still reports success when that
+        // flush failed, putting a cut file in place of the previous one.
+        if (!file->open(mode | Unbuffered)) {
             setErrorString(file->errorString());
             return false;
         }
