@@ -1,11 +1,15 @@
 #include "ui/house/HouseView.h"
+#include "ui/app/SplitFrame.h"
+#include "ui/app/StartUp.h"
 
 #include "core/base/Settings.h"
 #include "core/base/SettingsKeys.h"
 #include "core/files/Document.h"
 
+#include "support/ScriptedPrompts.h"
 #include "support/TestSettings.h"
 
+#include <QApplication>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWheelEvent>
@@ -115,4 +119,87 @@ TEST_F(HouseViewTest, MiddleButtonHoldAndTheWheel)
     QCoreApplication::sendEvent(view_.get(), &across);
     const SheetPoint wheeled = view_->controller().positions().current[std::size_t(stone)];
     EXPECT_NE(wheeled, dropped);
+}
+
+// The real game window: keys go to whatever has the focus, as the user's do.
+class GameWindowKeysTest : public SettingsTest
+{
+protected:
+    void SetUp() override
+    {
+        SettingsTest::SetUp();
+        Settings::write(Key::Setup::Path, folder_.path());
+        program_ = std::make_unique<StartedProgram>(startProgram(prompts_));
+        MainWindow* window = program_->window.get();
+        ASSERT_TRUE(window);
+        window->resize(1000, 700);
+        window->show();
+        QApplication::setActiveWindow(window);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        frame_ = window->activeFrame();
+        ASSERT_TRUE(frame_);
+        frame_->document().game().SetGameState(5);
+        QCoreApplication::processEvents();
+    }
+
+    void type(const char* keys)
+    {
+        for (const char* k = keys; *k; ++k)
+            QTest::keyClick(QApplication::focusWidget(), *k);
+    }
+    void press(Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); }
+
+    // Drags the stone being recorded to a place of the sheet, with the mouse.
+    void dragRecordedStoneTo(const SheetPoint& place)
+    {
+        CTALVGraphicsVIEW& house = frame_->house();
+        const CGame& game = frame_->document().game();
+        const PlacedElement& stone =
+            house.controller().layout().stones[std::size_t(game.StoneSlot())];
+        ASSERT_TRUE(stone.drawn);
+        const QPoint to = house.controller().geometry().toDrawing(place, game.SheetDirection == 1);
+        QTest::mousePress(&house, Qt::LeftButton, {}, stone.centre);
+        QMouseEvent move(QEvent::MouseMove, QPointF(to), house.mapToGlobal(QPointF(to)),
+                         Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&house, &move);
+        QTest::mouseRelease(&house, Qt::LeftButton, {}, to);
+    }
+
+    QTemporaryDir folder_;
+    ScriptedPrompts prompts_;
+    std::unique_ptr<StartedProgram> program_;
+    CSplitFrame* frame_ = nullptr;
+};
+
+TEST_F(GameWindowKeysTest, KeysReachTheFormAfterAStoneIsDraggedInTheHouse)
+{
+    const CGame& game = frame_->document().game();
+    CTALVGraphicsVIEW& house = frame_->house();
+
+    // Keys, drag, Enter.
+    type("gi3");
+    dragRecordedStoneTo({750, 800});
+    press(Qt::Key_Return);
+    ASSERT_EQ(game.recordingPosition(), (GamePosition{0, 0, 0, 1}));
+    const CStone& first = game.Ends[0].Stones[0];
+    EXPECT_EQ(first.Task, 2);
+    EXPECT_EQ(first.Handle, 0);
+    EXPECT_EQ(first.Points, 3);
+    EXPECT_NEAR(first.Positions[0].x, 750, 15);
+    EXPECT_NEAR(first.Positions[0].y, 800, 15);
+
+    // Drag first: the letters, the arrows and Enter all work after it.
+    const int slot = game.StoneSlot();
+    dragRecordedStoneTo({600, 1000});
+    const SheetPoint dropped = house.controller().positions().current[std::size_t(slot)];
+    type("do4");
+    press(Qt::Key_Left);
+    EXPECT_LT(house.controller().positions().current[std::size_t(slot)].x, dropped.x);
+    press(Qt::Key_Enter);
+    ASSERT_EQ(game.recordingPosition(), (GamePosition{0, 0, 1, 0}));
+    const CStone& second = game.Ends[0].Stones[std::size_t(slot)];
+    EXPECT_EQ(second.Task, 0);
+    EXPECT_EQ(second.Handle, 1);
+    EXPECT_EQ(second.Points, 4);
+    EXPECT_LT(second.Positions[std::size_t(slot)].x, dropped.x);
 }

@@ -73,6 +73,9 @@ CSplitFrame::CSplitFrame(CTALVStatsDoc& doc, Prompts& prompts, QWidget* parent)
                 Q_EMIT timerBarsChanged();
             });
     connect(house_, &CTALVGraphicsVIEW::positionMoved, this, &CSplitFrame::statusMayHaveChanged);
+    // The house view takes the focus with a click; the form's keys work again
+    // as soon as the stone is put down.
+    connect(house_, &CTALVGraphicsVIEW::mouseActionFinished, view_, &CTALVStatsView::focusOk);
     connect(&doc_, &CTALVStatsDoc::viewsToRefresh, this, [this] {
         refreshQuickView();
         Q_EMIT statusMayHaveChanged();

@@ -66,6 +66,13 @@ void CTALVGraphicsVIEW::handle(int changes)
         update();
 }
 
+void CTALVGraphicsVIEW::finishMouseAction()
+{
+    // A held stone keeps the keys here (Scroll Lock lets it go).
+    if (controller_.dragState() == 0)
+        Q_EMIT mouseActionFinished();
+}
+
 void CTALVGraphicsVIEW::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
@@ -118,6 +125,7 @@ void CTALVGraphicsVIEW::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton)
         handle(controller_.releaseAt(event->position().toPoint(), buttonsOf(*event)));
+    finishMouseAction();
 }
 
 void CTALVGraphicsVIEW::mouseDoubleClickEvent(QMouseEvent* event)
@@ -238,4 +246,5 @@ void CTALVGraphicsVIEW::contextMenuEvent(QContextMenuEvent* event)
                                    prompts);
     });
     menu.exec(event->globalPos());
+    finishMouseAction();
 }

@@ -33,6 +33,8 @@ Q_SIGNALS:
     void positionsChanged();
     // A menu command moved the game to another stone.
     void positionMoved();
+    // A mouse action ended with no stone held: the form takes the keys again.
+    void mouseActionFinished();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -48,6 +50,7 @@ protected:
 private:
     void applyGeometry();
     void handle(int changes);
+    void finishMouseAction();
     void addColourMenu(QMenu& menu, QPoint device);
     HouseButtons buttonsOf(const QMouseEvent& event) const;
 
