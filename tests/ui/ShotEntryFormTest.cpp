@@ -110,6 +110,28 @@ TEST_F(ShotEntryFormTest, LetterDigitAndEnterKeysRecordAShot)
     EXPECT_EQ(stored.Points, 3);
 }
 
+TEST_F(ShotEntryFormTest, WithoutBonusPointsTheKeyFiveAndTheListsSixRecordAFour)
+{
+    ASSERT_EQ(Settings::read(Key::Options::AllowBonusPoints), 0);
+    QComboBox* points = form_->control<QComboBox>(EntryId::PointsList);
+    const int slot = doc_->game().StoneSlot();
+    typeKeys(ok(), QStringLiteral("di5"));
+    EXPECT_EQ(state().points, 4);
+    EXPECT_EQ(points->currentIndex(), 4);
+    EXPECT_TRUE(form_->control<CTALVMFCButton>(EntryId::PointsButtons[4])->isChecked());
+    QTest::keyClick(ok(), Qt::Key_Return);
+    EXPECT_EQ(doc_->game().Ends[0].Stones[std::size_t(slot)].Points, 4);
+
+    // The list's "6" the same way.
+    const int next = doc_->game().StoneSlot();
+    typeKeys(ok(), QStringLiteral("di"));
+    points->setCurrentIndex(6);
+    Q_EMIT points->activated(6);
+    EXPECT_EQ(points->currentIndex(), 4);
+    QTest::keyClick(ok(), Qt::Key_Return);
+    EXPECT_EQ(doc_->game().Ends[0].Stones[std::size_t(next)].Points, 4);
+}
+
 TEST_F(ShotEntryFormTest, RemarkFieldTakesLettersAndEditsNativelyButEnterStillRecords)
 {
     form_->control<CTALVMFCButton>(EntryId::TaskButtons[0])->click();

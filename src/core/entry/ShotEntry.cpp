@@ -229,6 +229,9 @@ void ShotEntryController::selectPoints(int points, bool fromUser)
 {
     if (refuseInFinishedGame(fromUser))
         return;
+    // Without bonus points the scorer's 5 or 6 is a 4; stored 5s and 6s stay.
+    if (fromUser && !allowBonusPoints_ && (points == 5 || points == 6))
+        points = 4;
     const bool noPointsBefore = state_.points < 0;
     state_.points = points;
     state_.pointsMissing = false;

@@ -502,20 +502,61 @@ TEST_F(ShotEntryTest, TasksWithoutAShotClearTheHandleAndSetPointsSeven)
     }
 }
 
-TEST_F(ShotEntryTest, PointsButtonFollowsTheBonusSwitch)
+TEST_F(ShotEntryTest, PointsFollowTheBonusSwitch)
 {
+    // Without bonus points the scorer's 5 or 6 (button or list) is a 4; a stored
+    // 5 or 6 is shown as it is, on the button of 4 or on none.
+    enum class From
+    {
+        Button,
+        List,
+        Stored
+    };
     struct Case
     {
-        int allowBonus, points, button;
+        int allowBonus;
+        From from;
+        int chosen, points, button;
     };
-    const Case cases[] = {{0, 5, 4}, {1, 5, 5}, {0, 8, 6}, {0, 6, -1}, {1, 3, 3}};
+    const Case cases[] = {
+        {0, From::Button, 5, 4, 4}, {0, From::List, 5, 4, 4},    {0, From::List, 6, 4, 4},
+        {0, From::Stored, 5, 5, 4}, {0, From::Stored, 6, 6, -1}, {0, From::List, 8, 8, 6},
+        {1, From::Button, 5, 5, 5}, {1, From::List, 6, 6, -1},   {1, From::Button, 3, 3, 3},
+    };
     for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.allowBonus << " " << int(c.from) << " " << c.chosen);
         Settings::write(Key::Options::AllowBonusPoints, c.allowBonus);
         open();
-        entry().SelectPoints(c.points);
-        EXPECT_EQ(entry().state().pointsButton, c.button) << c.allowBonus << " " << c.points;
+        switch (c.from) {
+        case From::Button:
+            entry().pointsButton(c.chosen);
+            break;
+        case From::List:
+            entry().pointsListChosen(c.chosen);
+            break;
+        case From::Stored:
+            entry().SelectPoints(c.chosen, false);
+            break;
+        }
         EXPECT_EQ(entry().state().points, c.points);
+        EXPECT_EQ(entry().state().pointsButton, c.button);
     }
+
+    // Recorded: the 5 typed without bonus points is stored as 4; a stone that
+    // already holds a 5 keeps it when review walks over it.
+    Settings::write(Key::Options::AllowBonusPoints, 0);
+    open();
+    const int first = game().StoneSlot();
+    shot(0, 0, 5);
+    EXPECT_EQ(recorded(0, first).Points, 4);
+    shot();
+    recorded(0, first).Points = 5;
+    entry().Previous();
+    entry().Previous();
+    EXPECT_EQ(entry().state().points, 5);
+    entry().RecordShot();
+    EXPECT_EQ(game().ReviewMode, 0);
+    EXPECT_EQ(recorded(0, first).Points, 5);
 }
 
 TEST_F(ShotEntryTest, HandlesFoldWithoutAdvancedOptions)
