@@ -4,8 +4,10 @@
 #include "ui/app/SplitFrame.h"
 #include "ui/app/StartUp.h"
 #include "ui/entry/ShotEntryForm.h"
+#include "ui/house/HouseView.h"
 #include "ui/stats/QuickViewWindow.h"
 
+#include "core/app/PaneSizes.h"
 #include "core/app/RecentFiles.h"
 #include "core/base/ProgramFolder.h"
 #include "core/base/SettingsKeys.h"
@@ -173,6 +175,72 @@ TEST_F(MainFrameTest, ReleasingADraggedBarStoresTheFormWidth)
         EXPECT_EQ(Settings::read(Key::MRU::SplitterSize1), c.stored) << c.dragTo;
         EXPECT_EQ(splitter.sizes().value(0), c.stored) << c.dragTo;
         EXPECT_EQ(splitter.sizes().value(1), 0); // the tagging column stays closed
+    }
+}
+
+TEST_F(MainFrameTest, AStoredFormWidthOutOfRangeLeavesFormAndHouseInTheWindow)
+{
+    for (const int stored : {-1, 0, 100000000, 2147483647}) {
+        Settings::write(Key::MRU::SplitterSize1, stored);
+        const StartedProgram program = start();
+        ASSERT_TRUE(program.window);
+        program.window->resize(1200, 800);
+        program.window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(program.window.get()));
+        CSplitFrame* frame = program.window->activeFrame();
+        ASSERT_TRUE(frame);
+        QSplitter& splitter = frame->splitter();
+        const auto expectBothShown = [&](const char* when) {
+            const QList<int> sizes = splitter.sizes();
+            EXPECT_GE(sizes.value(0), PaneSizes::FormDefault) << stored << when;
+            EXPECT_GE(sizes.value(2), PaneSizes::HouseKept) << stored << when;
+            EXPECT_LE(sizes.value(0) + sizes.value(2), splitter.width()) << stored << when;
+            EXPECT_GE(frame->house().width(), PaneSizes::HouseKept) << stored << when;
+        };
+        expectBothShown("at start");
+        if (stored <= 0) {
+            EXPECT_EQ(splitter.sizes().value(0), PaneSizes::FormDefault);
+        }
+        program.window->resize(900, 700);
+        QCoreApplication::processEvents();
+        expectBothShown("narrower");
+        program.window->resize(1500, 800);
+        QCoreApplication::processEvents();
+        expectBothShown("wider");
+        // Nothing was dragged: the stored value stays as it was.
+        EXPECT_EQ(Settings::read(Key::MRU::SplitterSize1), stored);
+    }
+}
+
+TEST_F(MainFrameTest, FittingThePanesGivesTheFormItsContentWidthEveryTime)
+{
+    const StartedProgram program = start();
+    ASSERT_TRUE(program.window);
+    program.window->resize(1200, 800);
+    program.window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(program.window.get()));
+    CSplitFrame* frame = program.window->activeFrame();
+    ASSERT_TRUE(frame);
+    QSplitter& splitter = frame->splitter();
+    QAction* fit = program.window->commandAction(CSplitFrame::FitPanesCommand);
+    ASSERT_TRUE(fit);
+
+    // By the command and by a double click on the bar, from a wide and from a
+    // narrow form: always the same width, the rule's for the form's content.
+    for (int round = 0; round < 4; ++round) {
+        if (round == 2)
+            splitter.setSizes({700, 0, 480});
+        if (round % 2 == 0)
+            fit->trigger();
+        else
+            QTest::mouseDClick(splitter.handle(1), Qt::LeftButton, {}, QPoint(2, 20));
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(frame->view().wideLayout()) << round;
+        const int content = frame->view().minimumSizeHint().width();
+        EXPECT_EQ(splitter.sizes().value(0), PaneSizes::fit(content, false, 0).form) << round;
+        // The form's controls fit in the narrow pane.
+        EXPECT_EQ(splitter.sizes().value(0), PaneSizes::FormDefault) << round;
+        EXPECT_EQ(Settings::read(Key::MRU::SplitterSize1), PaneSizes::FormDefault) << round;
     }
 }
 

@@ -2,13 +2,29 @@
 
 #include "core/base/SettingsKeys.h"
 
+#include <algorithm>
+
 namespace PaneSizes {
 
 Widths creation(bool taggingShown)
 {
     Widths widths;
-    widths.form = Settings::read(Key::MRU::SplitterSize1);
-    widths.tagging = taggingShown ? Settings::read(Key::MRU::SplitterSize2) : 0;
+    const int form = Settings::read(Key::MRU::SplitterSize1);
+    widths.form = form <= FormNarrowLimit ? FormDefault : std::min(form, FormLargest);
+    if (taggingShown) {
+        const int tagging = Settings::read(Key::MRU::SplitterSize2);
+        widths.tagging =
+            tagging <= TaggingNarrowLimit ? TaggingDefault : std::min(tagging, FormLargest);
+    }
+    return widths;
+}
+
+Widths withinWindow(const Widths& wanted, int windowWidth)
+{
+    Widths widths = wanted;
+    const int room = std::max(0, windowWidth - std::max(0, wanted.tagging));
+    widths.form =
+        std::clamp(wanted.form, 0, std::max(room - HouseKept, std::min(FormDefault, room)));
     return widths;
 }
 

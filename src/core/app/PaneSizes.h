@@ -10,6 +10,10 @@ inline constexpr int FormWideFrom = 591;    // the form's wide layout
 inline constexpr int TaggingDefault = 137;
 inline constexpr int TaggingNarrowLimit = 100;
 inline constexpr int TaggingWideFrom = 360;
+// What the house view keeps of a game window however wide the stored form is,
+// and the largest form width taken from the settings before the window is known.
+inline constexpr int HouseKept = 200;
+inline constexpr int FormLargest = 8192;
 
 struct Widths
 {
@@ -18,8 +22,14 @@ struct Widths
 };
 
 // A new game window: MRU/SplitterSize1 and, while the tagging panel is shown,
-// SplitterSize2 (else 0).
+// SplitterSize2 (else 0). Stored widths are taken as a drag would store them
+// (too narrow ones become the defaults) and never above FormLargest.
 Widths creation(bool taggingShown);
+
+// The widths within a game window of this width: the form gives way so that the
+// house keeps HouseKept pixels, but it keeps up to FormDefault while the window
+// has room for that.
+Widths withinWindow(const Widths& wanted, int windowWidth);
 
 struct Stored
 {

@@ -12,6 +12,7 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QMouseEvent>
+#include <QResizeEvent>
 #include <QSplitter>
 
 CSplitFrame::CSplitFrame(CTALVStatsDoc& doc, Prompts& prompts, QWidget* parent)
@@ -44,6 +45,7 @@ CSplitFrame::CSplitFrame(CTALVStatsDoc& doc, Prompts& prompts, QWidget* parent)
     layout->addWidget(splitter_);
 
     const PaneSizes::Widths widths = PaneSizes::creation(false);
+    formWanted_ = widths.form;
     applyWidths(widths.form, widths.tagging);
     view_->setWideLayout(widths.form >= PaneSizes::FormWideFrom);
 
@@ -102,17 +104,47 @@ void CSplitFrame::applyWidths(int form, int tagging)
     splitter_->setSizes({form, tagging, qMax(0, total - form - tagging)});
 }
 
+void CSplitFrame::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    // However wide the form was stored or dragged, the house keeps its part of
+    // the window; the layout has given the splitter the new width already.
+    const int room = splitter_->width() - 2 * splitter_->handleWidth();
+    const PaneSizes::Widths widths = PaneSizes::withinWindow({formWanted_, 0}, room);
+    if (room > 0 && widths.form != splitter_->sizes().value(0)) {
+        // The layout first, and the wide one only where its controls fit:
+        // the splitter never gives a pane less than its content needs.
+        view_->setWideLayout(widths.form >= PaneSizes::FormWideFrom);
+        if (view_->wideLayout() && view_->minimumSizeHint().width() > widths.form)
+            view_->setWideLayout(false);
+        applyWidths(widths.form, widths.tagging);
+    }
+}
+
+int CSplitFrame::formContentWidth()
+{
+    // Measured in the narrow layout: the wide one grows with the pane it is given.
+    const bool wide = view_->wideLayout();
+    if (wide)
+        view_->setWideLayout(false);
+    const int width = view_->minimumSizeHint().width();
+    if (wide)
+        view_->setWideLayout(true);
+    return width;
+}
+
 void CSplitFrame::storePaneWidths()
 {
     const QList<int> sizes = splitter_->sizes();
     const PaneSizes::Stored stored = PaneSizes::store({sizes.value(0), sizes.value(1)}, false);
+    formWanted_ = stored.widths.form;
     view_->setWideLayout(stored.wideForm);
     applyWidths(stored.widths.form, 0);
 }
 
 void CSplitFrame::fitPanes()
 {
-    const PaneSizes::Widths fitted = PaneSizes::fit(view_->sizeHint().width(), false, 0);
+    const PaneSizes::Widths fitted = PaneSizes::fit(formContentWidth(), false, 0);
     applyWidths(fitted.form, fitted.tagging);
     storePaneWidths();
 }

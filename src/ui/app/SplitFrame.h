@@ -56,9 +56,12 @@ Q_SIGNALS:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void applyWidths(int form, int tagging);
+    // The width the form's controls need in its narrow layout.
+    int formContentWidth();
     void noteInput();
     void showQuickView(bool shown);
     void refreshQuickView();
@@ -76,6 +79,7 @@ private:
     QString stopwatchText_ = QStringLiteral("00:00.0 ");
     bool stopwatchMarker_ = false;
     bool dragging_ = false;
+    int formWanted_ = 0; // the stored width, before the window's width limits it
     bool inputPending_ = false;
     bool closing_ = false;
 };

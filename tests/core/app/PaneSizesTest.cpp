@@ -17,6 +17,37 @@ TEST_F(PaneSizesTest, CreationWidthsComeFromTheSettings)
     EXPECT_EQ(PaneSizes::creation(true).tagging, 150);
 }
 
+TEST_F(PaneSizesTest, StoredWidthsOutOfRangeNeitherHideTheFormNorTheHouse)
+{
+    struct Case
+    {
+        int stored;
+        int created; // before the window is known
+        int in1200;  // in a game window 1200 pixels wide
+        int in400;   // in one 400 pixels wide
+    };
+    const Case cases[] = {
+        {-1, 340, 340, 340},          {0, 340, 340, 340},
+        {300, 340, 340, 340},         {301, 301, 301, 301},
+        {1000, 1000, 1000, 340},      {1001, 1001, 1000, 340},
+        {100000000, 8192, 1000, 340}, {2147483647, 8192, 1000, 340},
+    };
+    for (const Case& c : cases) {
+        Settings::write(Key::MRU::SplitterSize1, c.stored);
+        const PaneSizes::Widths created = PaneSizes::creation(false);
+        EXPECT_EQ(created.form, c.created) << c.stored;
+        EXPECT_EQ(PaneSizes::withinWindow(created, 1200).form, c.in1200) << c.stored;
+        EXPECT_EQ(PaneSizes::withinWindow(created, 400).form, c.in400) << c.stored;
+    }
+    // A shown tagging panel takes its part of the window first; a window too
+    // narrow even for the form leaves the form all of it.
+    Settings::write(Key::MRU::SplitterSize2, -5);
+    EXPECT_EQ(PaneSizes::creation(true).tagging, 137);
+    EXPECT_EQ(PaneSizes::withinWindow({5000, 300}, 1200).form, 700);
+    EXPECT_EQ(PaneSizes::withinWindow({5000, 0}, 250).form, 250);
+    EXPECT_EQ(PaneSizes::withinWindow({5000, 0}, 0).form, 0);
+}
+
 TEST_F(PaneSizesTest, StoringReplacesNarrowWidthsAndChoosesTheWideLayouts)
 {
     struct Case
