@@ -37,11 +37,12 @@ bool isDeviceOrPipe(const QByteArray& native)
 }
 
 // A device or pipe cannot be replaced: the bytes go into it, each write checked.
-Result writeInto(const QByteArray& native, const QByteArray& bytes)
+Result writeInto(const QByteArray& native, const std::function<QByteArray()>& make)
 {
     const int fd = ::open(native.constData(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
         return failed(Result::Status::CannotCreate, systemError(errno));
+    const QByteArray bytes = make();
     const char* data = bytes.constData();
     qint64 left = bytes.size();
     int error = 0;
@@ -69,14 +70,20 @@ Result writeInto(const QByteArray& native, const QByteArray& bytes)
 
 Result save(const QString& path, const QByteArray& bytes)
 {
+    return save(path, [&bytes] { return bytes; });
+}
+
+Result save(const QString& path, const std::function<QByteArray()>& make)
+{
 #ifdef Q_OS_UNIX
     const QByteArray native = LocalFiles::encodeName(path);
     if (isDeviceOrPipe(native))
-        return writeInto(native, bytes);
+        return writeInto(native, make);
 #endif
     LocalFiles::SaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return failed(Result::Status::CannotCreate, file.errorString());
+    const QByteArray bytes = make();
     const bool written = file.write(bytes) == bytes.size();
     if (!written)
         file.cancelWriting();

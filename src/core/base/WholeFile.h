@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+
 // Every file the program writes (game files, tag lists, images, the catalogue)
 // is written through here, so that an output is either complete or not there:
 // no failure leaves a cut file or an empty file in the place of a good one.
@@ -29,5 +31,8 @@ struct Result
 // pipe already at the path (standard output, /dev/null) is written into as it
 // is, every byte checked, and never replaced by a regular file.
 Result save(const QString& path, const QByteArray& bytes);
+// The same with bytes made only once the file is open: nothing is made (and no
+// side effect of making them happens) for a file that cannot be created.
+Result save(const QString& path, const std::function<QByteArray()>& make);
 
 } // namespace WholeFile

@@ -165,13 +165,23 @@ bool CTALVStatsDoc::SaveAs(const QString& requestedPath, Prompts& prompts)
     fields_.FileVersion = QLatin1String(DocumentFields::CurrentVersion);
     const GameFileWriteResult written = writeGameFile(target, fields_, *game_);
     if (!written.ok) {
-        prompts.message(QLatin1String(GameFileText::FailedToSave), Prompts::Icon::Error);
+        prompts.message(written.error, Prompts::Icon::Error);
         SetModifiedFlag(true);
         return false;
     }
     setPath(target);
     SetModifiedFlag(false);
-    return ExportTagFile() == 1;
+    if (ExportTagFile() == 1)
+        return true;
+    // The game file is written, its tag list is not: the save has failed, and
+    // stays due, so that the next save writes the list again.
+    prompts.message(QLatin1String(GameFileText::FailedToSave) + QLatin1Char('\n') +
+                        QStringLiteral("%1: the tag list could not be written in full; the "
+                                       "previous list is kept.")
+                            .arg(TagFilePath),
+                    Prompts::Icon::Error);
+    SetModifiedFlag(true);
+    return false;
 }
 
 bool CTALVStatsDoc::isAutoSaveDue() const

@@ -5,9 +5,9 @@
 
 #include "core/base/SettingsKeys.h"
 #include "core/base/Texts.h"
+#include "core/base/WholeFile.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <limits>
@@ -16,6 +16,7 @@ namespace {
 
 constexpr qint32 kOldOutOfPlayX = 32767;
 constexpr qint64 kSmallestTag = 10; // 32-bit time and duration, two empty 8-bit strings
+constexpr qint64 kMiB = 1024 * 1024;
 
 // Ordinal comparison of 16-bit code units; a prefix is smaller.
 bool versionAtLeast(const QString& version, const char* literal)
@@ -388,8 +389,17 @@ QByteArray writeGameFile(const DocumentFields& doc, CGame& game)
 GameFileWriteResult writeGameFile(const QString& path, const DocumentFields& doc, CGame& game)
 {
     const QByteArray bytes = writeGameFile(doc, game);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+    // Never a file the reader refuses: a game beyond the cap (texts of hundreds
+    // of megabytes) is not saved, and the previous file stays.
+    if (bytes.size() > MaxGameFileBytes) {
+        return {false, QLatin1String(GameFileText::FailedToSave) +
+                           QStringLiteral(" The game would need %1 MiB, more than the %2 MiB a "
+                                          "game file may hold: its remarks, comments or "
+                                          "summaries are too long.")
+                               .arg((bytes.size() + kMiB - 1) / kMiB)
+                               .arg(MaxGameFileBytes / kMiB)};
+    }
+    if (!WholeFile::save(path, bytes).ok())
         return {false, QLatin1String(GameFileText::FailedToSave)};
     return {true, {}};
 }

@@ -47,5 +47,7 @@ GameFileReadResult readGameFile(const QString& path, DocumentFields& doc, CGame&
 // Applies the game's MIS default (the change stays in the game), then writes
 // version "6.1.0" whatever doc.FileVersion holds.
 QByteArray writeGameFile(const DocumentFields& doc, CGame& game);
-// The same into a file, replaced only when the whole file was written.
+// The same into a file, replaced only when the whole file was written. A game
+// whose file would exceed MaxGameFileBytes is refused with the reason in the
+// error, so that every file written can be read again.
 GameFileWriteResult writeGameFile(const QString& path, const DocumentFields& doc, CGame& game);

@@ -2,11 +2,11 @@
 
 #include "core/base/Clock.h"
 #include "core/base/Cp1252.h"
+#include "core/base/WholeFile.h"
 #include "core/record/Game.h"
 #include "core/record/Guidelines.h"
 
 #include <QDate>
-#include <QSaveFile>
 #include <QTime>
 
 #include <ctime>
@@ -298,13 +298,20 @@ Result exportTo(const QString& tagPath, CGame& game, const Input& input)
 {
     if (game.GameState < 6)
         return Result::NotDue;
-    QSaveFile file(tagPath);
-    if (!file.open(QIODevice::WriteOnly))
+    const auto make = [&] {
+        QString text = buildText(game, input);
+        text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+        return Cp1252::encode(text);
+    };
+    switch (WholeFile::save(tagPath, make).status) {
+    case WholeFile::Result::Status::Written:
+        return Result::Written;
+    case WholeFile::Result::Status::CannotCreate:
         return Result::CannotCreate;
-    QString text = buildText(game, input);
-    text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-    file.write(Cp1252::encode(text));
-    return file.commit() ? Result::Written : Result::WriteFailed;
+    case WholeFile::Result::Status::WriteFailed:
+        break;
+    }
+    return Result::WriteFailed;
 }
 
 } // namespace TagExport

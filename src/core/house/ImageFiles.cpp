@@ -2,10 +2,11 @@
 
 #include "core/base/Prompts.h"
 #include "core/base/Texts.h"
+#include "core/base/WholeFile.h"
 #include "core/files/DocumentFields.h"
 #include "core/files/DocumentPaths.h"
 
-#include <QFile>
+#include <QBuffer>
 #include <QFileInfo>
 #include <QHash>
 #include <QImageWriter>
@@ -78,7 +79,15 @@ bool fail(QString* error, const QString& reason)
     return false;
 }
 
-bool writeGif(const QImage& indexed, const QString& path, QString* error)
+// giflib's output function: the encoded bytes go to the QByteArray.
+int appendGifBytes(GifFileType* gif, const GifByteType* data, int length)
+{
+    static_cast<QByteArray*>(gif->UserData)->append(reinterpret_cast<const char*>(data), length);
+    return length;
+}
+
+// The GIF of an Indexed8 image, encoded in memory.
+bool encodeGif(const QImage& indexed, QByteArray& bytes, QString* error)
 {
     QList<QRgb> table = indexed.colorTable();
     int count = 2; // a GIF colour map holds a power of two, 2 to 256
@@ -90,7 +99,7 @@ bool writeGif(const QImage& indexed, const QString& path, QString* error)
                                    GifByteType(qBlue(table[i]))};
 
     int code = 0;
-    GifFileType* gif = EGifOpenFileName(QFile::encodeName(path).constData(), false, &code);
+    GifFileType* gif = EGifOpen(&bytes, appendGifBytes, &code);
     if (!gif)
         return fail(error, QString::fromLatin1(GifErrorString(code)));
     ColorMapObject* map = GifMakeMapObject(count, colours.data());
@@ -105,15 +114,25 @@ bool writeGif(const QImage& indexed, const QString& path, QString* error)
     }
     QString reason = ok ? QString() : QString::fromLatin1(GifErrorString(gif->Error));
     GifFreeMapObject(map); // the screen descriptor keeps its own copy
-    // Closing frees the handle whatever it reports; a full disk shows here.
+    // Closing frees the handle whatever it reports.
     if (EGifCloseFile(gif, &code) == GIF_ERROR && ok) {
         ok = false;
         reason = QString::fromLatin1(GifErrorString(code));
     }
-    if (!ok) {
-        QFile::remove(path);
-        return fail(error, reason);
-    }
+    return ok || fail(error, reason);
+}
+
+// The PNG or JPEG of an image, encoded in memory.
+bool encodeWithQt(const QImage& image, const char* format, int quality, QByteArray& bytes,
+                  QString* error)
+{
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
+    if (quality >= 0)
+        writer.setQuality(quality);
+    if (!writer.write(image))
+        return fail(error, writer.errorString());
     return true;
 }
 
@@ -267,28 +286,32 @@ bool writeImage(const QImage& image, const QString& path, int bitsPerPixel, QStr
     if (!depthUsable(bitsPerPixel))
         return fail(error,
                     QStringLiteral("%1 bits per pixel is no usable depth").arg(bitsPerPixel));
-    const Encoding encoding = encodingOf(path);
-    switch (encoding) {
+    // Encoded in memory, then saved whole: a failure (a full disk, a folder
+    // that cannot be written) leaves an earlier image under the name as it was.
+    QByteArray bytes;
+    switch (encodingOf(path)) {
     case Encoding::None:
         return fail(error, QStringLiteral("no image type has the extension of %1").arg(path));
-    case Encoding::Gif: {
-        const QImage indexed =
-            bitsPerPixel <= 8 ? reduced(image, bitsPerPixel) : quantised(image, 256);
-        return writeGif(indexed, path, error);
-    }
+    case Encoding::Gif:
+        if (!encodeGif(bitsPerPixel <= 8 ? reduced(image, bitsPerPixel) : quantised(image, 256),
+                       bytes, error))
+            return false;
+        break;
     case Encoding::Png:
+        if (!encodeWithQt(reduced(image, bitsPerPixel), "png", -1, bytes, error))
+            return false;
+        break;
     case Encoding::Jpeg:
+        // The JPEG encoder takes full colour; the reduction still shows in its
+        // colours. Quality 90 keeps the lines and texts sharp.
+        if (!encodeWithQt(reduced(image, bitsPerPixel).convertToFormat(QImage::Format_RGB32),
+                          "jpeg", 90, bytes, error))
+            return false;
         break;
     }
-    QImage out = reduced(image, bitsPerPixel);
-    // The JPEG encoder takes full colour; the reduction still shows in its colours.
-    if (encoding == Encoding::Jpeg)
-        out = out.convertToFormat(QImage::Format_RGB32);
-    QImageWriter writer(path, encoding == Encoding::Png ? "png" : "jpeg");
-    if (encoding == Encoding::Jpeg)
-        writer.setQuality(90); // the lines and texts stay sharp
-    if (!writer.write(out))
-        return fail(error, writer.errorString());
+    const WholeFile::Result saved = WholeFile::save(path, bytes);
+    if (!saved.ok())
+        return fail(error, saved.reason);
     return true;
 }
 

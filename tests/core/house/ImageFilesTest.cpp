@@ -5,6 +5,7 @@
 #include "core/base/Texts.h"
 #include "core/files/DocumentFields.h"
 
+#include "support/FileSizeLimit.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TestSettings.h"
 
@@ -198,6 +199,36 @@ TEST_F(ImageFilesTest, FailuresShowMessage5030WithThePathAndGiveZero)
         EXPECT_FALSE(QFileInfo::exists(path));
     }
     EXPECT_FALSE(Texts::get(5030).isEmpty());
+}
+
+// A disk that fills while an image is written: every type fails with 5030, an
+// earlier image under the name stays as it was, and no new name is left behind
+// (not even an empty file).
+TEST_F(ImageFilesTest, AFullDiskKeepsTheEarlierImageAndShowsMessage5030)
+{
+    for (const char* suffix : {"png", "jpg", "gif"}) {
+        SCOPED_TRACE(suffix);
+        const QString earlier = file(QStringLiteral("earlier.%1").arg(QLatin1String(suffix)));
+        const QString fresh = file(QStringLiteral("fresh.%1").arg(QLatin1String(suffix)));
+        ScriptedPrompts prompts;
+        ASSERT_EQ(ImageFiles::renderImage(earlier, {30, 60}, 32, drawFlat, prompts), 1);
+        QFile earlierFile(earlier);
+        ASSERT_TRUE(earlierFile.open(QIODevice::ReadOnly));
+        const QByteArray before = earlierFile.readAll();
+        earlierFile.close();
+        {
+            const FileSizeLimit full(512);
+            for (const QString& path : {earlier, fresh})
+                EXPECT_EQ(ImageFiles::renderImage(path, {300, 600}, 32, drawFlat, prompts), 0);
+        }
+        ASSERT_EQ(prompts.messages.size(), 2);
+        EXPECT_EQ(prompts.messages[0], Texts::get(5030).arg(earlier));
+        EXPECT_EQ(prompts.messages[1], Texts::get(5030).arg(fresh));
+        EXPECT_EQ(prompts.messageIcons.value(1), Prompts::Icon::Error);
+        ASSERT_TRUE(earlierFile.open(QIODevice::ReadOnly));
+        EXPECT_EQ(earlierFile.readAll(), before);
+        EXPECT_FALSE(QFileInfo::exists(fresh));
+    }
 }
 
 TEST_F(ImageFilesTest, AnImageThatCannotBeMadeGivesZeroWithoutMessage)
