@@ -60,6 +60,13 @@ QString timeWithSecondsFormat(const QLocale& locale)
     return format.trimmed();
 }
 
+// Seconds written as milliseconds: the digits of the seconds followed by "000",
+// exact for every time a file can hold (multiplying would overflow 64 bits).
+QString milliseconds(qint64 seconds)
+{
+    return seconds == 0 ? QStringLiteral("0") : QString::number(seconds) + QStringLiteral("000");
+}
+
 // Assembles rows of sixteen columns.
 class Rows
 {
@@ -77,8 +84,8 @@ public:
     void add(qint64 when, qint64 position, qint64 durationSeconds, const QStringList& columns)
     {
         const LocalTime local = localTime(when);
-        QStringList row{local.date, local.time, QString::number(position * 1000),
-                        QString::number(durationSeconds * 1000)};
+        QStringList row{local.date, local.time, milliseconds(position),
+                        milliseconds(durationSeconds)};
         row += columns;
         add(row);
     }

@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QRegularExpression>
 
+#include <limits>
+
 namespace {
 
 constexpr qint64 kNow = 1765360800; // a fixed "now" for the export
@@ -134,6 +136,23 @@ TEST_F(TagExportTest, TimesTagsAndJudgementColumns)
                                  "", "", "", ""}));
     EXPECT_EQ(r[6].mid(0, 1), QStringList{"70000"}); // delivered when the last one was
     EXPECT_EQ(r[6].mid(9, 3), (QStringList{"", "O", "X"}));
+}
+
+// Times a file may hold at the ends of the 64-bit range: positions and durations
+// stay exact (seconds and "000"), negative ones included.
+TEST_F(TagExportTest, ExtremeTimesGiveExactMilliseconds)
+{
+    constexpr qint64 kLast = std::numeric_limits<qint64>::max();
+    const auto ms = [](qint64 seconds) { return QString::number(seconds) + QStringLiteral("000"); };
+    game_.Ends[0].EndStartTime = 1000;
+    game_.AddTag(kLast - 1, kLast, QStringLiteral("Shot"), {});
+    record({0, 0, 4, QString(), kLast});
+    record({0, 0, 4, QString(), 500});
+    const QList<QStringList> r = rows();
+    ASSERT_EQ(r.size(), 6);
+    EXPECT_EQ(r[3].mid(0, 2), (QStringList{"0", ms(kLast - 1000)}));
+    EXPECT_EQ(r[4].mid(0, 2), (QStringList{ms(kLast - 1001), ms(kLast)}));
+    EXPECT_EQ(r[5].mid(0, 2), (QStringList{ms(kLast - 1000), ms(500 - kLast)}));
 }
 
 TEST_F(TagExportTest, SeparatorsAndNames)
