@@ -1,9 +1,9 @@
 #include "ConfigCommand.h"
 
+#include "core/base/LocalFiles.h"
 #include "core/config/Config.h"
 #include "core/files/BinaryReader.h"
 
-#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 
@@ -105,16 +105,16 @@ std::optional<QJsonObject> configFileToJson(QByteArrayView bytes)
 
 int configShowCommand(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        std::fprintf(stderr, "%s: %s\n", path.toUtf8().constData(),
-                     file.errorString().toUtf8().constData());
+    const LocalFiles::Contents contents = LocalFiles::readRegularFile(path, CConfig::MaxFileBytes);
+    if (!contents.ok()) {
+        std::fprintf(stderr, "%s: %s\n", LocalFiles::encodeName(path).constData(),
+                     contents.reason.toUtf8().constData());
         return kCannotRead;
     }
-    const std::optional<QJsonObject> json = configFileToJson(file.readAll());
+    const std::optional<QJsonObject> json = configFileToJson(contents.bytes);
     if (!json) {
         std::fprintf(stderr, "%s: not a configuration or exchange file (damaged or incomplete).\n",
-                     path.toUtf8().constData());
+                     LocalFiles::encodeName(path).constData());
         return kCannotRead;
     }
     const QByteArray text = QJsonDocument(*json).toJson(QJsonDocument::Indented);

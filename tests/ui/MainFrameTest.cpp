@@ -25,8 +25,10 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QShortcut>
 #include <QSplitter>
 #include <QTest>
 
@@ -241,6 +243,90 @@ TEST_F(MainFrameTest, FittingThePanesGivesTheFormItsContentWidthEveryTime)
         // The form's controls fit in the narrow pane.
         EXPECT_EQ(splitter.sizes().value(0), PaneSizes::FormDefault) << round;
         EXPECT_EQ(Settings::read(Key::MRU::SplitterSize1), PaneSizes::FormDefault) << round;
+    }
+}
+
+// Every key that some enabled action or shortcut of the main window holds, with
+// where it applies: nullptr for the whole application, else the widget whose
+// window (or whose children) it covers.
+struct HeldKey
+{
+    QKeySequence key;
+    QString holder;
+    const QWidget* scope;
+};
+
+QList<HeldKey> heldKeys(MainWindow& window)
+{
+    QList<HeldKey> held;
+    const auto scopeOf = [&window](Qt::ShortcutContext context, QObject* parent) -> const QWidget* {
+        if (context == Qt::ApplicationShortcut)
+            return nullptr;
+        auto* widget = qobject_cast<QWidget*>(parent);
+        // A menu's actions apply in the window that shows the menu.
+        if (context == Qt::WindowShortcut || !widget || qobject_cast<QMenu*>(widget))
+            return &window;
+        return widget;
+    };
+    for (QAction* action : window.findChildren<QAction*>()) {
+        if (!action->isEnabled() || !action->isVisible())
+            continue;
+        for (const QKeySequence& key : action->shortcuts())
+            held.append(
+                {key, action->text(), scopeOf(action->shortcutContext(), action->parent())});
+    }
+    for (QShortcut* shortcut : window.findChildren<QShortcut*>()) {
+        if (!shortcut->isEnabled())
+            continue;
+        for (const QKeySequence& key : shortcut->keys())
+            held.append(
+                {key, shortcut->objectName(), scopeOf(shortcut->context(), shortcut->parent())});
+    }
+    return held;
+}
+
+TEST_F(MainFrameTest, EveryShortcutBelongsToOneActionAndCloseClosesTheGame)
+{
+    const StartedProgram program =
+        start({savedGame(QStringLiteral("first.cus")), savedGame(QStringLiteral("second.cus"))});
+    ASSERT_TRUE(program.window);
+    ASSERT_EQ(program.window->frames().size(), 2);
+    program.window->show();
+    program.window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(program.window.get()));
+    // The menus filled as they are when they open (recent games, windows).
+    for (QMenu* menu : program.window->menuBar()->findChildren<QMenu*>())
+        Q_EMIT menu->aboutToShow();
+    program.window->updateCommands();
+
+    const QList<HeldKey> held = heldKeys(*program.window);
+    EXPECT_FALSE(held.isEmpty());
+    const auto overlap = [](const QWidget* a, const QWidget* b) {
+        return !a || !b || a == b || a->isAncestorOf(b) || b->isAncestorOf(a);
+    };
+    for (qsizetype i = 0; i < held.size(); ++i) {
+        for (qsizetype j = i + 1; j < held.size(); ++j) {
+            if (held[i].key == held[j].key && overlap(held[i].scope, held[j].scope)) {
+                ADD_FAILURE() << held[i].key.toString().toStdString() << " is held by "
+                              << held[i].holder.toStdString() << " and by "
+                              << held[j].holder.toStdString();
+            }
+        }
+    }
+
+    // Each binding of Close closes the active game, from wherever the focus is in it.
+    for (const QKeySequence& close : QKeySequence::keyBindings(QKeySequence::Close)) {
+        CSplitFrame* frame = program.window->activeFrame();
+        ASSERT_TRUE(frame);
+        const qsizetype before = program.window->frames().size();
+        QWidget* ok = frame->view().control<QWidget>(EntryId::Ok);
+        ASSERT_TRUE(ok);
+        ok->setFocus();
+        QTest::keySequence(ok, close);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(program.window->frames().size(), before - 1) << close.toString().toStdString();
+        if (program.window->frames().isEmpty())
+            break;
     }
 }
 

@@ -1,5 +1,6 @@
 #include "Config.h"
 
+#include "core/base/LocalFiles.h"
 #include "core/base/SettingsKeys.h"
 #include "core/base/Texts.h"
 #include "core/files/BinaryReader.h"
@@ -188,28 +189,39 @@ void CConfig::Load(const QString& activeGameFolder, QString* problem)
         buildDefaults(false);
         return;
     }
-    QFile file(path);
-    if (!file.exists()) {
+    const LocalFiles::Contents contents = LocalFiles::readRegularFile(path, MaxFileBytes);
+    if (contents.status == LocalFiles::Contents::Status::Missing) {
         categories.clear();
         ResetToDefaults();
         return;
     }
     QString trouble;
-    if (!file.open(QIODevice::ReadOnly)) {
-        trouble = file.errorString();
-    } else {
-        const QByteArray bytes = file.readAll();
-        file.close();
-        if (!fromBytes(bytes))
+    switch (contents.status) {
+    case LocalFiles::Contents::Status::Read:
+        if (!fromBytes(contents.bytes))
             trouble = QStringLiteral("the file is damaged or incomplete");
+        break;
+    case LocalFiles::Contents::Status::NotRegular:
+    case LocalFiles::Contents::Status::TooLarge:
+        trouble = QStringLiteral("the file is ") + contents.reason;
+        break;
+    default:
+        trouble = contents.reason;
+        break;
     }
     if (trouble.isEmpty())
         return;
     const QString copy = unreadableCopyPath(path);
-    const bool kept = QFile::copy(path, copy);
-    trouble += kept ? QStringLiteral("; it was kept as ") + copy
-                    : QStringLiteral("; it could not be copied to ") + copy +
-                          QStringLiteral(" and was left as it is");
+    // What is not a regular file is not copied: copying would block or not end.
+    const bool kept =
+        contents.status != LocalFiles::Contents::Status::NotRegular && QFile::copy(path, copy);
+    if (kept)
+        trouble += QStringLiteral("; it was kept as ") + copy;
+    else if (contents.status == LocalFiles::Contents::Status::NotRegular)
+        trouble += QStringLiteral("; it was left as it is");
+    else
+        trouble += QStringLiteral("; it could not be copied to ") + copy +
+                   QStringLiteral(" and was left as it is");
     if (problem)
         *problem = trouble;
     categories.clear();
@@ -225,10 +237,13 @@ bool CConfig::Save() const
 {
     if (path.isEmpty())
         return false;
+    const QByteArray bytes = toBytes();
+    // A file the next start could not read is not written.
+    if (bytes.size() > MaxFileBytes)
+        return false;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    const QByteArray bytes = toBytes();
     if (file.write(bytes) != bytes.size()) {
         file.cancelWriting();
         return false;

@@ -55,6 +55,9 @@ class CConfig
 public:
     static constexpr const char* DefaultFileName = "TALVStats.config";
     static constexpr const char* UnreadableSuffix = ".unreadable";
+    // The largest configuration or exchange file read (and written): far more
+    // than any catalogue, so that a wrong file is not loaded whole.
+    static constexpr qint64 MaxFileBytes = 64LL * 1024 * 1024;
 
     bool enabled = true; // Setup/Config = 1
     QString path;        // the configuration file
@@ -75,7 +78,8 @@ public:
     // The name a damaged file was kept under: "<path>.unreadable", or with
     // "-2", "-3", ... appended when that name is taken already.
     static QString unreadableCopyPath(const QString& path);
-    // Writes the whole registry in one step (atomic); false when it cannot.
+    // Writes the whole registry in one step (atomic); false when it cannot, or
+    // when the file would be larger than MaxFileBytes.
     bool Save() const;
     // The default set. With dropMyTeam false (flag K unset) the first team of
     // the old first event is kept in the new first event and renamed

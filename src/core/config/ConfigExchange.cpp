@@ -1,10 +1,10 @@
 #include "ConfigExchange.h"
 
+#include "core/base/LocalFiles.h"
 #include "core/base/SettingsKeys.h"
 #include "core/files/BinaryReader.h"
 #include "core/files/BinaryWriter.h"
 
-#include <QFile>
 #include <QSaveFile>
 
 #include <algorithm>
@@ -47,6 +47,8 @@ bool Export(const CConfig& config, int categoryIndex, const QString& path)
         CConfig::writeBaseList(out, config.statisticians);
     }
     const QByteArray bytes = out.take();
+    if (bytes.size() > CConfig::MaxFileBytes)
+        return false; // no installation could import it
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
@@ -59,14 +61,12 @@ bool Export(const CConfig& config, int categoryIndex, const QString& path)
 
 QString Import(CConfig& config, const QString& path, Prompts& prompts)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        showError(prompts, path + QStringLiteral(": ") + file.errorString());
+    const LocalFiles::Contents contents = LocalFiles::readRegularFile(path, CConfig::MaxFileBytes);
+    if (!contents.ok()) {
+        showError(prompts, path + QStringLiteral(": ") + contents.reason);
         return {};
     }
-    const QByteArray bytes = file.readAll();
-    file.close();
-    BinaryReader in(bytes);
+    BinaryReader in(contents.bytes);
 
     CConfigCategory category;
     if (!CConfig::readCategory(in, category)) {

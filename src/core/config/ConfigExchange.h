@@ -30,7 +30,8 @@ inline int exportedIndex(int selectedIndex)
 }
 
 // Writes the category (and the lists when ImportExportAll is on) in one step;
-// false for an index outside the categories or a file that cannot be written.
+// false for an index outside the categories or a file that cannot be written
+// (or would be larger than CConfig::MaxFileBytes, which no import reads).
 bool Export(const CConfig& config, int categoryIndex, const QString& path);
 
 // Reads one category, gives it the id = the number of categories before, adds

@@ -111,9 +111,7 @@ bool CTALVStatsDoc::OpenDocument(const QString& path, Prompts& prompts, QString*
     QString message;
     if (isCisPath(path)) {
         QByteArray bytes;
-        if (!readGameFileBytes(path, bytes)) {
-            message = QLatin1String(GameFileText::FailedToOpen);
-        } else {
+        if (readGameFileBytes(path, bytes, &message)) {
             const CisImportResult result = importCis(bytes, fields, *game, prompts);
             if (!result.ok)
                 message = result.error;

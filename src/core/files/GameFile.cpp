@@ -3,11 +3,10 @@
 #include "BinaryReader.h"
 #include "BinaryWriter.h"
 
+#include "core/base/LocalFiles.h"
 #include "core/base/SettingsKeys.h"
 #include "core/base/Texts.h"
 #include "core/base/WholeFile.h"
-
-#include <QFile>
 
 #include <algorithm>
 #include <limits>
@@ -357,20 +356,27 @@ GameFileReadResult readGameFile(const QByteArray& bytes, DocumentFields& doc, CG
     return {true, {}};
 }
 
-bool readGameFileBytes(const QString& path, QByteArray& bytes)
+bool readGameFileBytes(const QString& path, QByteArray& bytes, QString* error)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > MaxGameFileBytes)
+    LocalFiles::Contents contents = LocalFiles::readRegularFile(path, MaxGameFileBytes);
+    if (!contents.ok()) {
+        if (error) {
+            *error = QLatin1String(GameFileText::FailedToOpen);
+            if (contents.status != LocalFiles::Contents::Status::Missing)
+                *error += QStringLiteral(" The file is %1.").arg(contents.reason);
+        }
         return false;
-    bytes = file.readAll();
-    return file.error() == QFileDevice::NoError;
+    }
+    bytes = std::move(contents.bytes);
+    return true;
 }
 
 GameFileReadResult readGameFile(const QString& path, DocumentFields& doc, CGame& game)
 {
     QByteArray bytes;
-    if (!readGameFileBytes(path, bytes))
-        return {false, QLatin1String(GameFileText::FailedToOpen)};
+    QString error;
+    if (!readGameFileBytes(path, bytes, &error))
+        return {false, error};
     return readGameFile(bytes, doc, game);
 }
 

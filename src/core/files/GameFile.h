@@ -30,10 +30,13 @@ inline constexpr const char* FailedToOpen = "Failed to open document.";
 inline constexpr const char* FailedToSave = "Failed to save document.";
 } // namespace GameFileText
 
-// The bytes of a game or CIS file; false for a file that cannot be read or is
-// far larger than any game (a wrong file picked by mistake is not loaded whole).
+// The bytes of a game or CIS file; false for a file that cannot be read, is
+// not a regular file (a FIFO or device is never opened) or is far larger than
+// any game (a wrong file picked by mistake is not loaded whole). The message
+// for the user goes to error: "Failed to open document.", for a file that is
+// there but refused followed by the reason.
 inline constexpr qint64 MaxGameFileBytes = 256LL * 1024 * 1024;
-bool readGameFileBytes(const QString& path, QByteArray& bytes);
+bool readGameFileBytes(const QString& path, QByteArray& bytes, QString* error = nullptr);
 
 // Reads a whole file into doc and game, or leaves both untouched on failure.
 // What the file's version does not carry keeps the value doc and game held, so

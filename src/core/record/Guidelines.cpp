@@ -1,11 +1,12 @@
 #include "Guidelines.h"
 
 #include "core/base/Cp1252.h"
+#include "core/base/LocalFiles.h"
 #include "core/base/ProgramFolder.h"
 #include "core/base/Settings.h"
 #include "core/base/SettingsKeys.h"
 
-#include <QFile>
+#include <QBuffer>
 
 #include <algorithm>
 
@@ -13,11 +14,14 @@ namespace {
 
 // Longest line kept from a guideline file; the rest of a longer line is skipped.
 constexpr qint64 kMaxLineBytes = 64 * 1024;
+// Far more than the 90 lines of a guideline file can hold: a larger file is
+// not one, and is not read.
+constexpr qint64 kMaxFileBytes = 8 * 1024 * 1024;
 
 // Reads one line of an 8-bit file as the platform's text mode does: the line end
 // (LF, CR LF) removed, text after a NUL byte dropped. False at the end of the file.
 // The buffer is reused from line to line.
-bool readLine(QFile& file, QByteArray& buffer, QString& line)
+bool readLine(QIODevice& file, QByteArray& buffer, QString& line)
 {
     if (file.atEnd())
         return false;
@@ -136,9 +140,12 @@ void GuidelineTable::LoadGuidelines(const QString& language, bool allowBonusPoin
 
 void GuidelineTable::readFile(const QString& filePath)
 {
-    QFile file(filePath);
-    if (filePath.isEmpty() || !file.open(QIODevice::ReadOnly))
+    // Never a FIFO or device: opening one would block, reading it not end.
+    LocalFiles::Contents contents = LocalFiles::readRegularFile(filePath, kMaxFileBytes);
+    if (!contents.ok())
         return;
+    QBuffer file(&contents.bytes);
+    file.open(QIODevice::ReadOnly);
     QByteArray buffer;
     QString line;
     for (int i = 0; i < HeaderLines; ++i)

@@ -28,6 +28,7 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QStatusBar>
@@ -199,6 +200,9 @@ void MainWindow::buildActions()
     QAction* closeAction = fileAction(tr("&Close"), QIcon(), QKeySequence::Close,
                                       tr("Close the active game"), [this] { closeActive(); });
     closeAction->setObjectName(QStringLiteral("fileClose"));
+    // Every binding of the platform (Ctrl+W and Ctrl+F4 here); the game windows'
+    // own menus give theirs up, so that no key is held twice.
+    closeAction->setShortcuts(QKeySequence::Close);
     QAction* exitAction =
         fileAction(tr("E&xit"), QIcon(), QKeySequence::Quit,
                    tr("Close all games and end the program"), [this] { close(); });
@@ -399,6 +403,11 @@ void MainWindow::addFrame(CTALVStatsDoc* doc)
     window->setWindowTitle(doc->title());
     window->setWindowIcon(QApplication::style()->standardIcon(QStyle::SP_FileIcon));
     window->installEventFilter(this);
+    // Its window menu keeps its items, but the keys belong to the File menu.
+    if (QMenu* systemMenu = window->systemMenu()) {
+        for (QAction* action : systemMenu->actions())
+            action->setShortcuts({});
+    }
     windows_[doc] = window;
     connect(doc, &CTALVStatsDoc::titleChanged, window, &QWidget::setWindowTitle);
     connect(frame, &CSplitFrame::statusMayHaveChanged, this, [this, frame] {
