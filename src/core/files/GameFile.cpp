@@ -3,10 +3,11 @@
 #include "BinaryReader.h"
 #include "BinaryWriter.h"
 
-#include "core/base/LocalFiles.h"
 #include "core/base/SettingsKeys.h"
 #include "core/base/Texts.h"
-#include "core/base/WholeFile.h"
+
+#include <QFile>
+#include <QSaveFile>
 
 #include <algorithm>
 #include <limits>
@@ -15,7 +16,6 @@ namespace {
 
 constexpr qint32 kOldOutOfPlayX = 32767;
 constexpr qint64 kSmallestTag = 10; // 32-bit time and duration, two empty 8-bit strings
-constexpr qint64 kMiB = 1024 * 1024;
 
 // Ordinal comparison of 16-bit code units; a prefix is smaller.
 bool versionAtLeast(const QString& version, const char* literal)
@@ -216,13 +216,13 @@ void writeIdString(BinaryWriter& out, const CIDString& id)
     out.writeString(id.Text);
 }
 
-void writeTeam(BinaryWriter& out, const CTeam& team)
+void writeTeam(BinaryWriter& out, const CTeam& team, qint32 total)
 {
     writeIdString(out, team);
     out.writeString(team.ShortName);
     out.writeInt32(team.TeamCounter1);
     out.writeInt32(team.TeamCounter2);
-    out.writeInt32(team.TeamTotal);
+    out.writeInt32(total);
     out.writeInt32(team.TeamCounter3);
     for (const CPlayer& player : team.Players) {
         writeIdString(out, player);
@@ -274,8 +274,10 @@ void writeEnd(BinaryWriter& out, const CEnd& end)
 
 void writeGame(BinaryWriter& out, const CGame& game)
 {
-    for (const CTeam& team : game.Teams)
-        writeTeam(out, team);
+    // The totals of the game as recorded, also when a stone is being reviewed.
+    const std::array<qint32, CGame::TeamCount> totals = game.RecordedTeamTotals();
+    for (int slot = 0; slot < CGame::TeamCount; ++slot)
+        writeTeam(out, game.Teams[std::size_t(slot)], totals[std::size_t(slot)]);
     out.writeInt32(game.GameValue1);
     out.writeInt32(game.RecordEnd);
     out.writeInt32(game.RecordPlayer);
@@ -345,6 +347,10 @@ GameFileReadResult readGameFile(const QByteArray& bytes, DocumentFields& doc, CG
         return {false, QLatin1String(GameFileText::UnexpectedFormat)};
 
     newGame.setCurrentPosition(newGame.recordingPosition());
+    // The totals follow the ends at that position: a game saved in review by
+    // an earlier version holds the reviewed end's running score.
+    newGame.ReviewMode = 0;
+    newGame.RecomputeTeamTotals();
     newDoc.Competition.Id = -1;
     newDoc.ShowRotate = 0;
     newDoc.RotateRight = Settings::read(Key::Options::RotateRight);
@@ -356,27 +362,20 @@ GameFileReadResult readGameFile(const QByteArray& bytes, DocumentFields& doc, CG
     return {true, {}};
 }
 
-bool readGameFileBytes(const QString& path, QByteArray& bytes, QString* error)
+bool readGameFileBytes(const QString& path, QByteArray& bytes)
 {
-    LocalFiles::Contents contents = LocalFiles::readRegularFile(path, MaxGameFileBytes);
-    if (!contents.ok()) {
-        if (error) {
-            *error = QLatin1String(GameFileText::FailedToOpen);
-            if (contents.status != LocalFiles::Contents::Status::Missing)
-                *error += QStringLiteral(" The file is %1.").arg(contents.reason);
-        }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() > MaxGameFileBytes)
         return false;
-    }
-    bytes = std::move(contents.bytes);
-    return true;
+    bytes = file.readAll();
+    return file.error() == QFileDevice::NoError;
 }
 
 GameFileReadResult readGameFile(const QString& path, DocumentFields& doc, CGame& game)
 {
     QByteArray bytes;
-    QString error;
-    if (!readGameFileBytes(path, bytes, &error))
-        return {false, error};
+    if (!readGameFileBytes(path, bytes))
+        return {false, QLatin1String(GameFileText::FailedToOpen)};
     return readGameFile(bytes, doc, game);
 }
 
@@ -395,17 +394,8 @@ QByteArray writeGameFile(const DocumentFields& doc, CGame& game)
 GameFileWriteResult writeGameFile(const QString& path, const DocumentFields& doc, CGame& game)
 {
     const QByteArray bytes = writeGameFile(doc, game);
-    // Never a file the reader refuses: a game beyond the cap (texts of hundreds
-    // of megabytes) is not saved, and the previous file stays.
-    if (bytes.size() > MaxGameFileBytes) {
-        return {false, QLatin1String(GameFileText::FailedToSave) +
-                           QStringLiteral(" The game would need %1 MiB, more than the %2 MiB a "
-                                          "game file may hold: its remarks, comments or "
-                                          "summaries are too long.")
-                               .arg((bytes.size() + kMiB - 1) / kMiB)
-                               .arg(MaxGameFileBytes / kMiB)};
-    }
-    if (!WholeFile::save(path, bytes).ok())
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
         return {false, QLatin1String(GameFileText::FailedToSave)};
     return {true, {}};
 }

@@ -308,19 +308,32 @@ QString CGame::GetPlayerLabel(int playerIndex, int teamSlot) const
     return label;
 }
 
-void CGame::RecomputeTeamTotals()
+std::array<qint32, CGame::TeamCount> CGame::totalsThrough(int lastEnd) const
 {
-    const bool includeCurrent = GameState > 6 && ReviewMode == 0;
-    const int last = std::clamp(includeCurrent ? CurrentEnd : CurrentEnd - 1, -1, EndCount - 1);
+    const int last = std::clamp(lastEnd, -1, EndCount - 1);
+    std::array<qint32, TeamCount> totals{};
     for (int slot = 0; slot < TeamCount; ++slot) {
-        qint32 total = 0;
         for (int e = 0; e <= last; ++e) {
             const qint32 score = Ends[std::size_t(e)].EndScore[std::size_t(slot)];
             if (score > 0 && score < CEnd::NotCountedScore)
-                total += score;
+                totals[std::size_t(slot)] += score;
         }
-        Teams[std::size_t(slot)].TeamTotal = total;
     }
+    return totals;
+}
+
+void CGame::RecomputeTeamTotals()
+{
+    const bool includeCurrent = GameState > 6 && ReviewMode == 0;
+    const std::array<qint32, TeamCount> totals =
+        totalsThrough(includeCurrent ? CurrentEnd : CurrentEnd - 1);
+    for (int slot = 0; slot < TeamCount; ++slot)
+        Teams[std::size_t(slot)].TeamTotal = totals[std::size_t(slot)];
+}
+
+std::array<qint32, CGame::TeamCount> CGame::RecordedTeamTotals() const
+{
+    return totalsThrough(GameState > 6 ? RecordEnd : RecordEnd - 1);
 }
 
 void CGame::AddTag(qint64 tagTime, qint64 duration, const QString& name, const QString& outcome)

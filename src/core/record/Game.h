@@ -131,6 +131,9 @@ public:
     // once the game is past "in progress" and not in review. A score of 9 or more
     // marks an end that is not counted and adds nothing.
     void RecomputeTeamTotals();
+    // The totals of the game as recorded: those at the recording position out
+    // of review, whatever stone is being reviewed.
+    std::array<qint32, TeamCount> RecordedTeamTotals() const;
 
     // Tags of the current stone.
     void AddTag(qint64 tagTime, qint64 duration, const QString& name, const QString& outcome);
@@ -178,4 +181,6 @@ private:
     bool stepMisBack();
     void enterEnd(int end);
     void carryForward(const CStone& previous);
+    // Counted end scores of ends 0..lastEnd per team slot.
+    std::array<qint32, TeamCount> totalsThrough(int lastEnd) const;
 };

@@ -11,6 +11,7 @@
 #include "support/ScriptedPrompts.h"
 #include "support/TestSettings.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
@@ -319,6 +320,46 @@ TEST_F(ShotEntryTest, GoingToAnEndBeyondTheRecordedOneLandsOnIt)
     entry().GotoPosition(2, 1, 7);
     EXPECT_EQ(game().ReviewMode, 0);
     EXPECT_EQ(game().currentPosition(), recording);
+}
+
+TEST_F(ShotEntryTest, AGameSavedWhileReviewingReopensWithItsTotals)
+{
+    open();
+    prompts_.savePaths.append(files_.filePath(QStringLiteral("final.cus")));
+    const int scores[10][2] = {{2, 0}, {0, 2}, {0, 1}, {2, 0}, {0, 1},
+                               {1, 0}, {0, 0}, {0, 1}, {0, 0}, {0, 1}};
+    for (const auto& score : scores)
+        playEnd(score[0], score[1]);
+    ASSERT_EQ(game().GameState, 8);
+    EXPECT_EQ(entry().state().teamTotals, (std::array<QString, 2>{"5", "6"}));
+    const QString path = doc_->path();
+
+    // End 3 in review shows the score before it; saving keeps the game's.
+    entry().GotoPosition(2, 0, 0);
+    ASSERT_EQ(game().ReviewMode, 1);
+    EXPECT_EQ(entry().state().teamTotals, (std::array<QString, 2>{"2", "2"}));
+    ASSERT_EQ(doc_->Save(prompts_), CTALVStatsDoc::SaveResult::Saved);
+    ASSERT_EQ(doc_->path(), path);
+    QFile saved(path);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    const QByteArray savedInReview = saved.readAll();
+    saved.close();
+
+    // The same bytes as a save where recording stands.
+    entry().Return();
+    ASSERT_EQ(game().ReviewMode, 0);
+    ASSERT_EQ(doc_->Save(prompts_), CTALVStatsDoc::SaveResult::Saved);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(saved.readAll(), savedInReview);
+    saved.close();
+
+    // Closed and opened again: the totals of the finished game.
+    entry_.reset();
+    doc_ = std::make_unique<CTALVStatsDoc>();
+    ASSERT_TRUE(doc_->OpenDocument(path, prompts_));
+    entry_ = std::make_unique<ShotEntryController>(*doc_, prompts_, dialogs_);
+    EXPECT_EQ(game().ReviewMode, 0);
+    EXPECT_EQ(entry().state().teamTotals, (std::array<QString, 2>{"5", "6"}));
 }
 
 TEST_F(ShotEntryTest, TieAfterTheLastRegularEndPlaysAnExtraEnd)

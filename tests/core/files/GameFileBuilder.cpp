@@ -204,7 +204,7 @@ void fillModel(DocumentFields& doc, CGame& game)
         team.TeamCounter1 = 100 + t;
         team.TeamCounter2 = 200 + t;
         team.TeamCounter3 = 300 + t;
-        team.TeamTotal = 5 + t;
+        team.TeamTotal = t == 0 ? 2 : 0; // what the ends give at the recording position
         for (int p = 0; p < 5; ++p) {
             CPlayer& player = team.Players[std::size_t(p)];
             player.Id = qint16(p == 1 && t == 1 ? 127 : 20 * t + p);

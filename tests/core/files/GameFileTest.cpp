@@ -163,6 +163,55 @@ TEST_F(GameFileTest, SavingAFinishedGameKeepsItsDefaultMis)
     EXPECT_EQ(read.MisLabel, game.MisLabel);
 }
 
+// The team totals read and written are those the ends give at the recording
+// position, out of review: files saved in review by earlier versions held the
+// reviewed end's running score.
+TEST_F(GameFileTest, TeamTotalsAreThoseOfTheRecordedGame)
+{
+    // Ten ends, 5 : 6; ends 0 and 1 make 2 : 2, end 6 is not counted ("X").
+    const std::array<std::array<qint32, 2>, 10> scores{
+        {{2, 0}, {0, 2}, {0, 1}, {2, 0}, {0, 1}, {1, 0}, {9, 0}, {0, 1}, {0, 0}, {0, 1}}};
+    CGame played = *blankGame_;
+    for (std::size_t e = 0; e < scores.size(); ++e)
+        played.Ends[e].EndScore = scores[e];
+    struct Case
+    {
+        const char* what;
+        int state, recordEnd;
+        std::array<qint32, 2> stored, expected;
+    };
+    const Case cases[] = {
+        {"finished, saved while end 3 was reviewed", 8, 10, {2, 2}, {5, 6}},
+        {"finished in the tenth end", 8, 9, {0, 0}, {5, 6}},
+        {"in progress: the ends before the recording end", 6, 5, {3, 3}, {4, 4}},
+        {"a new game", 5, 0, {7, 1}, {0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CGame stored = played;
+        stored.GameState = c.state;
+        stored.setRecordingPosition({c.recordEnd, 0, 0, 0});
+        stored.setMisPosition({0, 0, 0, 1}); // the MIS default is not the question
+        for (int slot = 0; slot < 2; ++slot)
+            stored.Teams[std::size_t(slot)].TeamTotal = c.stored[std::size_t(slot)];
+        DocumentFields doc;
+        CGame read = *blankGame_;
+        ASSERT_TRUE(readGameFile(build("6.1.0", modelDoc_, stored), doc, read).ok);
+        EXPECT_EQ(read.Teams[0].TeamTotal, c.expected[0]);
+        EXPECT_EQ(read.Teams[1].TeamTotal, c.expected[1]);
+
+        // Saved while an earlier end is reviewed: the file holds the recorded
+        // game's totals, exactly as a save at the recording position.
+        CGame expected = stored;
+        for (int slot = 0; slot < 2; ++slot)
+            expected.Teams[std::size_t(slot)].TeamTotal = c.expected[std::size_t(slot)];
+        CGame reviewing = read;
+        reviewing.EnterReview();
+        reviewing.GotoPosition(2, 0, 0);
+        EXPECT_EQ(writeGameFile(modelDoc_, reviewing), build("6.1.0", modelDoc_, expected));
+    }
+}
+
 // Only 32 bits are stored: a longer duration is saved as the longest one, and
 // the tags after it are still read.
 TEST_F(GameFileTest, TagDurationBeyond32BitsIsSavedAsTheLongest)

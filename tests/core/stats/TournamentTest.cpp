@@ -77,7 +77,8 @@ protected:
             game.SetGameState(6);
             game.NextStone();
         }
-        game.Teams[0].TeamTotal = 2;
+        game.Ends[0].EndScore = {2, 0}; // the total the file holds
+        game.RecomputeTeamTotals();
         const QString path = folder_.filePath(QStringLiteral("HAVRIK Coach Tool/") + name);
         QDir().mkpath(QFileInfo(path).path());
         EXPECT_TRUE(document.SaveAs(path, prompts_));
