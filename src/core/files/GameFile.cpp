@@ -3,11 +3,10 @@
 #include "BinaryReader.h"
 #include "BinaryWriter.h"
 
+#include "core/base/LocalFiles.h"
 #include "core/base/SettingsKeys.h"
 #include "core/base/Texts.h"
-
-#include <QFile>
-#include <QSaveFile>
+#include "core/base/WholeFile.h"
 
 #include <algorithm>
 #include <limits>
@@ -16,6 +15,7 @@ namespace {
 
 constexpr qint32 kOldOutOfPlayX = 32767;
 constexpr qint64 kSmallestTag = 10; // 32-bit time and duration, two empty 8-bit strings
+constexpr qint64 kMiB = 1024 * 1024;
 
 // Ordinal comparison of 16-bit code units; a prefix is smaller.
 bool versionAtLeast(const QString& version, const char* literal)
@@ -362,20 +362,27 @@ GameFileReadResult readGameFile(const QByteArray& bytes, DocumentFields& doc, CG
     return {true, {}};
 }
 
-bool readGameFileBytes(const QString& path, QByteArray& bytes)
+bool readGameFileBytes(const QString& path, QByteArray& bytes, QString* error)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > MaxGameFileBytes)
+    LocalFiles::Contents contents = LocalFiles::readRegularFile(path, MaxGameFileBytes);
+    if (!contents.ok()) {
+        if (error) {
+            *error = QLatin1String(GameFileText::FailedToOpen);
+            if (contents.status != LocalFiles::Contents::Status::Missing)
+                *error += QStringLiteral(" The file is %1.").arg(contents.reason);
+        }
         return false;
-    bytes = file.readAll();
-    return file.error() == QFileDevice::NoError;
+    }
+    bytes = std::move(contents.bytes);
+    return true;
 }
 
 GameFileReadResult readGameFile(const QString& path, DocumentFields& doc, CGame& game)
 {
     QByteArray bytes;
-    if (!readGameFileBytes(path, bytes))
-        return {false, QLatin1String(GameFileText::FailedToOpen)};
+    QString error;
+    if (!readGameFileBytes(path, bytes, &error))
+        return {false, error};
     return readGameFile(bytes, doc, game);
 }
 
@@ -394,8 +401,17 @@ QByteArray writeGameFile(const DocumentFields& doc, CGame& game)
 GameFileWriteResult writeGameFile(const QString& path, const DocumentFields& doc, CGame& game)
 {
     const QByteArray bytes = writeGameFile(doc, game);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+    // Never a file the reader refuses: a game beyond the cap (texts of hundreds
+    // of megabytes) is not saved, and the previous file stays.
+    if (bytes.size() > MaxGameFileBytes) {
+        return {false, QLatin1String(GameFileText::FailedToSave) +
+                           QStringLiteral(" The game would need %1 MiB, more than the %2 MiB a "
+                                          "game file may hold: its remarks, comments or "
+                                          "summaries are too long.")
+                               .arg((bytes.size() + kMiB - 1) / kMiB)
+                               .arg(MaxGameFileBytes / kMiB)};
+    }
+    if (!WholeFile::save(path, bytes).ok())
         return {false, QLatin1String(GameFileText::FailedToSave)};
     return {true, {}};
 }
