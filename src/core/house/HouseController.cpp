@@ -333,9 +333,9 @@ int CHouseController::moveSelected(int dx, int dy)
         if (dy == 0)
             p.y = drawnOld.y;
         if ((dx < 0 && p.x >= drawnOld.x) || (dx > 0 && p.x <= drawnOld.x))
-            p.x = drawnOld.x + dx;
+            p.x = Sheet::saturated(qint64(drawnOld.x) + dx);
         if ((dy < 0 && p.y >= drawnOld.y) || (dy > 0 && p.y <= drawnOld.y))
-            p.y = drawnOld.y + dy;
+            p.y = Sheet::saturated(qint64(drawnOld.y) + dy);
     }
     if (mirror)
         p = Sheet::mirrored(p);

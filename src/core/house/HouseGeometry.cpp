@@ -43,7 +43,8 @@ CHouseGeometry CHouseGeometry::forImage(int width, int height, int stoneSize)
 QPoint CHouseGeometry::toDrawing(const SheetPoint& p, bool mirror) const
 {
     const SheetPoint q = mirror ? Sheet::mirrored(p) : p;
-    return {drawX(q.x), drawY(q.y)};
+    return {drawX(std::clamp(q.x, -Sheet::FarOff, Sheet::FarOff)),
+            drawY(std::clamp(q.y, -Sheet::FarOff, Sheet::FarOff))};
 }
 
 QPoint CHouseGeometry::topLeftAt(QPoint centre) const

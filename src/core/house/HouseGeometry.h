@@ -6,7 +6,9 @@
 #include <QPointF>
 #include <QRectF>
 
+#include <algorithm>
 #include <array>
+#include <limits>
 #include <vector>
 
 // The sheet as stored: hundredths of a foot, 15 ft across and 30 ft long, with
@@ -28,11 +30,22 @@ inline bool isOnSheet(const SheetPoint& p)
 {
     return p.x != NotPlaced && p.x != OutOfPlay;
 }
+// A sum or difference of stored values computed in 64 bits, brought back to
+// the nearest value a position can hold (a file may store any 32-bit value).
+inline qint32 saturated(qint64 value)
+{
+    return qint32(std::clamp<qint64>(value, std::numeric_limits<qint32>::min(),
+                                     std::numeric_limits<qint32>::max()));
+}
 // x → 1500 − x, y → 3000 − y: the sheet seen from the other end.
 inline SheetPoint mirrored(const SheetPoint& p)
 {
-    return {Width - p.x, Length - p.y};
+    return {saturated(qint64(Width) - p.x), saturated(qint64(Length) - p.y)};
 }
+// Positions this far beyond the sheet (100 times its length) are drawn as if
+// they lay at that distance: still far off any drawing, and no pixel
+// coordinate overflows.
+inline constexpr qint32 FarOff = 100 * Length;
 } // namespace Sheet
 
 // Stone and tee sizes from the preferences.

@@ -19,10 +19,12 @@ HouseSponsors HouseSponsors::fromSettings()
 
 QString houseTitle(const CGame& game, const QString& ownerMark)
 {
-    const int stone = game.CurrentOrder + 4 * game.CurrentPlayer + 2 * game.CurrentStone + 1;
+    // In 64 bits: a file may hold any position.
+    const qint64 stone = qint64(game.CurrentOrder) + 4 * qint64(game.CurrentPlayer) +
+                         2 * qint64(game.CurrentStone) + 1;
     return QStringLiteral("%1 - %2: %3 %4, %5 %6       %7")
         .arg(game.Teams[0].Text, game.Teams[1].Text, Texts::get(5024))
-        .arg(game.CurrentEnd + 1)
+        .arg(qint64(game.CurrentEnd) + 1)
         .arg(Texts::get(5107))
         .arg(stone)
         .arg(ownerMark);

@@ -91,7 +91,7 @@ bool Selection::matches(int teamSlot, const CStone& stone) const
         return false;
     }
     // The task filter holds whatever the group; tree rows set it only under a group.
-    return taskFilter == AnyTask || taskFilter == stone.Task + 10;
+    return taskFilter == AnyTask || taskFilter == qint64(stone.Task) + 10;
 }
 
 std::vector<Row> buildTree(const CGame& game)

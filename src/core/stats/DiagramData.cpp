@@ -8,6 +8,7 @@
 #include "core/record/Game.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace Diagram {
 
@@ -285,7 +286,12 @@ QString imageFileName(const QDateTime& now)
 
 QSize imageSize(int resolution)
 {
-    return {2 * resolution, 6 * resolution / 4};
+    // In 64 bits, then held to what a size can express: a resolution beyond any
+    // image makes a size that no image is made for.
+    const auto side = [](qint64 pixels) {
+        return int(std::clamp<qint64>(pixels, 0, std::numeric_limits<int>::max()));
+    };
+    return {side(2 * qint64(resolution)), side(6 * qint64(resolution) / 4)};
 }
 
 QString imageCaption(const DiagramData& data, const QString& signature)

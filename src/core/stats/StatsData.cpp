@@ -183,8 +183,8 @@ void CStatsData::AddGame(const CGame& game, bool allGame, int index, bool swapTe
         }
     }
     if (!allGame) {
-        const int reached =
-            std::clamp(2 * game.CurrentPlayer + game.CurrentStone, 0, CEnd::StonesPerTeam);
+        const int reached = int(std::clamp<qint64>(
+            2 * qint64(game.CurrentPlayer) + game.CurrentStone, 0, CEnd::StonesPerTeam));
         for (int r = 0; r < reached; ++r) {
             add(currentEnd, r, 0);
             add(currentEnd, r, 1);
