@@ -367,6 +367,44 @@ TEST_F(MainFrameTest, CommandLineFilesOpenInTheirOwnWindowsAndABadOneOnlyShowsIt
     EXPECT_EQ(program.window->activeFrame(), frames[0]);
 }
 
+TEST_F(MainFrameTest, EverySavedPathJoinsTheRecentGamesWhoeverSavedIt)
+{
+    const StartedProgram program = start();
+    ASSERT_TRUE(program.window);
+    CTALVStatsDoc& doc = *program.document;
+    const auto native = [this](const char* name) {
+        return QDir::toNativeSeparators(folder.filePath(QLatin1String(name)));
+    };
+
+    // The first automatic save (after a set-up page or a recorded stone) asks for the path.
+    prompts.savePaths = {folder.filePath(QStringLiteral("auto.cus"))};
+    doc.SetModifiedFlag();
+    doc.DoAutoSave(prompts);
+    EXPECT_EQ(RecentFiles::list(), QStringList{native("auto.cus")});
+
+    // Save As from the menu, then Save of the file that exists.
+    prompts.savePaths = {folder.filePath(QStringLiteral("other.cus"))};
+    EXPECT_TRUE(program.window->saveActiveAs());
+    EXPECT_EQ(RecentFiles::list(), (QStringList{native("other.cus"), native("auto.cus")}));
+    ASSERT_TRUE(doc.SaveAs(folder.filePath(QStringLiteral("auto.cus")), prompts));
+    EXPECT_EQ(RecentFiles::list(), (QStringList{native("auto.cus"), native("other.cus")}));
+    doc.SetModifiedFlag();
+    EXPECT_TRUE(program.window->saveActive());
+    EXPECT_EQ(RecentFiles::list().value(0), native("auto.cus"));
+
+    // A save that fails adds nothing.
+    const QString unwritable = folder.filePath(QStringLiteral("missing/game.cus"));
+    EXPECT_FALSE(doc.SaveAs(unwritable, prompts));
+    EXPECT_EQ(RecentFiles::list(), (QStringList{native("auto.cus"), native("other.cus")}));
+
+    // The list shows in File › Recent games.
+    Q_EMIT program.window->menuOf(QStringLiteral("fileMenu"))->aboutToShow();
+    QMenu* recent = program.window->menuOf(QStringLiteral("recentMenu"));
+    ASSERT_TRUE(recent);
+    ASSERT_EQ(recent->actions().size(), 2);
+    EXPECT_EQ(recent->actions()[1]->data().toString(), native("other.cus"));
+}
+
 TEST_F(MainFrameTest, DroppedGameFilesOpenAndOtherFilesAreRefused)
 {
     const QString game = savedGame(QStringLiteral("dropped.cub"));

@@ -6,6 +6,7 @@
 #include "GameFile.h"
 #include "TagExport.h"
 
+#include "core/base/LocalFiles.h"
 #include "core/base/Prompts.h"
 #include "core/base/Settings.h"
 #include "core/base/SettingsKeys.h"
@@ -141,7 +142,8 @@ bool CTALVStatsDoc::OpenDocument(const QString& path, Prompts& prompts, QString*
 CTALVStatsDoc::SaveResult CTALVStatsDoc::Save(Prompts& prompts)
 {
     QString target = path_;
-    if (target.isEmpty() || !QFileInfo::exists(target)) {
+    // A name that is not UTF-8 is looked up by its bytes, as it is written.
+    if (target.isEmpty() || !LocalFiles::exists(target)) {
         // The dialog opens in the proposed folder, so the games folder exists
         // before the first save instead of the dialog falling back elsewhere.
         if (!path_.isEmpty())
@@ -169,6 +171,8 @@ bool CTALVStatsDoc::SaveAs(const QString& requestedPath, Prompts& prompts)
     }
     setPath(target);
     SetModifiedFlag(false);
+    // The game file is there to be opened again, whatever its tag list does.
+    Q_EMIT saved(target);
     if (ExportTagFile() == 1)
         return true;
     // The game file is written, its tag list is not: the save has failed, and

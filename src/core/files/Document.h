@@ -89,6 +89,9 @@ public:
 Q_SIGNALS:
     void modifiedChanged(bool modified);
     void titleChanged(const QString& title);
+    // The game file was written to this path (any save: command, automatic,
+    // set-up wizard, end of game); the recent-games list listens.
+    void saved(const QString& path);
     void stateNameChanged(const QString& stateName);
     void houseViewsChanged();
     void viewsToRefresh();

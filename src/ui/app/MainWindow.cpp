@@ -410,6 +410,10 @@ void MainWindow::addFrame(CTALVStatsDoc* doc)
     }
     windows_[doc] = window;
     connect(doc, &CTALVStatsDoc::titleChanged, window, &QWidget::setWindowTitle);
+    // Every save of a path puts it at the top of the recent games, whoever saved.
+    connect(doc, &CTALVStatsDoc::saved, this, [](const QString& path) {
+        RecentFiles::add(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()));
+    });
     connect(frame, &CSplitFrame::statusMayHaveChanged, this, [this, frame] {
         if (frame == activeFrame()) {
             refreshStatus();
@@ -581,7 +585,6 @@ bool MainWindow::saveActive()
         return false;
     if (frame->document().Save(prompts_) != CTALVStatsDoc::SaveResult::Saved)
         return false;
-    RecentFiles::add(frame->document().path());
     refreshStatus();
     return true;
 }
@@ -599,7 +602,6 @@ bool MainWindow::saveActiveAs()
         prompts_.askSavePath(doc.path(), name + QStringLiteral(" (*.cus)"), QStringLiteral("cus"));
     if (path.isEmpty() || !doc.SaveAs(path, prompts_))
         return false;
-    RecentFiles::add(doc.path());
     refreshStatus();
     return true;
 }
