@@ -160,8 +160,8 @@
         <translation>A MIS stone is already set in end %1. Do you want to replace it with the current stone?</translation>
     </message>
     <message id="5064">
-        <source>No MIS stone has been set yet. Please mark the most important stone of the game.</source>
-        <translation>No MIS stone has been set yet. Please mark the most important stone of the game.</translation>
+        <source>No MIS stone has been set yet. Please mark the most important stone of the game: go back to that stone with Edit › Previous stone (Backspace), then choose Edit › Set most important shot.</source>
+        <translation>No MIS stone has been set yet. Please mark the most important stone of the game: go back to that stone with Edit › Previous stone (Backspace), then choose Edit › Set most important shot.</translation>
     </message>
     <message id="5066">
         <source>Which player of %1 delivered this stone?</source>

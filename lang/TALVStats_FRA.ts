@@ -160,8 +160,8 @@
         <translation>Une pierre MIS est déjà définie dans la manche %1. Voulez-vous la remplacer par la pierre actuelle ?</translation>
     </message>
     <message id="5064">
-        <source>No MIS stone has been set yet. Please mark the most important stone of the game.</source>
-        <translation>Aucune pierre MIS n'a encore été définie. Veuillez marquer la pierre la plus importante du match.</translation>
+        <source>No MIS stone has been set yet. Please mark the most important stone of the game: go back to that stone with Edit › Previous stone (Backspace), then choose Edit › Set most important shot.</source>
+        <translation>Aucune pierre MIS n'a encore été définie. Veuillez marquer la pierre la plus importante du match : revenez à cette pierre avec Édition › Pierre précédente (Retour arrière), puis choisissez Édition › Définir le coup le plus important.</translation>
     </message>
     <message id="5066">
         <source>Which player of %1 delivered this stone?</source>

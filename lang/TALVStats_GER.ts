@@ -160,8 +160,8 @@
         <translation>Im End %1 ist bereits ein MIS-Stein gesetzt. Soll er durch den aktuellen Stein ersetzt werden?</translation>
     </message>
     <message id="5064">
-        <source>No MIS stone has been set yet. Please mark the most important stone of the game.</source>
-        <translation>Es ist noch kein MIS-Stein gesetzt. Bitte markieren Sie den wichtigsten Stein des Spiels.</translation>
+        <source>No MIS stone has been set yet. Please mark the most important stone of the game: go back to that stone with Edit › Previous stone (Backspace), then choose Edit › Set most important shot.</source>
+        <translation>Es ist noch kein MIS-Stein gesetzt. Bitte markieren Sie den wichtigsten Stein des Spiels: Gehen Sie mit Bearbeiten › Vorheriger Stein (Rücktaste) zu diesem Stein zurück und wählen Sie dann Bearbeiten › Wichtigsten Stein festlegen.</translation>
     </message>
     <message id="5066">
         <source>Which player of %1 delivered this stone?</source>

@@ -160,8 +160,8 @@
         <translation>Nell'end %1 è già impostato un sasso MIS. Sostituirlo con il sasso attuale?</translation>
     </message>
     <message id="5064">
-        <source>No MIS stone has been set yet. Please mark the most important stone of the game.</source>
-        <translation>Non è ancora stato impostato alcun sasso MIS. Contrassegnare il sasso più importante della partita.</translation>
+        <source>No MIS stone has been set yet. Please mark the most important stone of the game: go back to that stone with Edit › Previous stone (Backspace), then choose Edit › Set most important shot.</source>
+        <translation>Non è ancora stato impostato alcun sasso MIS. Contrassegnare il sasso più importante della partita: tornare a quel sasso con Modifica › Sasso precedente (Backspace), poi scegliere Modifica › Imposta il tiro più importante.</translation>
     </message>
     <message id="5066">
         <source>Which player of %1 delivered this stone?</source>

@@ -1,8 +1,11 @@
 #include "ui/entry/ShotEntryForm.h"
+#include "ui/app/StartUp.h"
+#include "ui/app/WindowTexts.h"
 #include "ui/entry/TALVMFCButton.h"
 
 #include "core/base/Settings.h"
 #include "core/base/SettingsKeys.h"
+#include "core/base/Texts.h"
 #include "core/files/Document.h"
 
 #include "support/ScriptedEntryDialogs.h"
@@ -11,6 +14,8 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -371,5 +376,43 @@ TEST_F(TALVMFCButtonTest, FlatFaceTakesTheButtonColourOnlyWithColorButton)
         button.ApplyColour(c.lookStyled);
         EXPECT_EQ(button.faceColour(), c.face)
             << c.colorButton << " " << c.colourNumber << " " << c.lookStyled;
+    }
+}
+
+class MisReminderTextTest : public SettingsTest
+{
+protected:
+    void TearDown() override
+    {
+        WindowTexts::unload(); // later tests expect the English window texts
+        SettingsTest::TearDown();
+    }
+};
+
+// The reminder says where its command is: the menu and item names as the
+// window shows them in each language, and the way back to the stone.
+TEST_F(MisReminderTextTest, NamesTheMenuItemsAsTheWindowShowsThem)
+{
+    for (const char* code : {"ENG", "GER", "FRA", "ITA"}) {
+        SCOPED_TRACE(code);
+        Settings::write(Key::Preferences::Language, QLatin1String(code));
+        ScriptedPrompts prompts;
+        const StartedProgram program = startProgram(prompts);
+        ASSERT_TRUE(program.window);
+        const QString reminder = Texts::get(5064);
+        for (const int id : {EntryCommand::DeleteBack, EntryCommand::SetMis}) {
+            QAction* command = program.window->commandAction(id);
+            ASSERT_TRUE(command) << id;
+            QString menuTitle;
+            for (QAction* entry : program.window->menuBar()->actions())
+                if (entry->menu() && entry->menu()->actions().contains(command))
+                    menuTitle = entry->text();
+            ASSERT_FALSE(menuTitle.isEmpty()) << id;
+            const QString path =
+                menuTitle.remove(QLatin1Char('&')) + QStringLiteral(" › ") +
+                command->text().section(QLatin1Char('\t'), 0, 0).remove(QLatin1Char('&'));
+            EXPECT_TRUE(reminder.contains(path))
+                << reminder.toStdString() << " lacks " << path.toStdString();
+        }
     }
 }
