@@ -125,6 +125,32 @@ TEST_F(WizardsTest, StoneColoursPageExchangesTheColoursOnAChangedChoice)
     EXPECT_TRUE(page.colourChoice(0)->isChecked()); // shown again after the exchange
 }
 
+TEST_F(WizardsTest, StoneColoursPageShowsTheColoursAlsoWhenItIsLocked)
+{
+    doc_->fields().Dark = 0x0000c0;  // red
+    doc_->fields().Light = 0xc0a000; // blue-green
+    for (const int state : {5, 6}) {
+        game().GameState = state;
+        CHandleDialog page(*doc_);
+        page.resize(400, 200);
+        page.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+        EXPECT_EQ(page.colourChoice(1)->isEnabled(), state == 5);
+        for (const auto& [choice, bgr] : {std::pair{0, doc_->fields().Light},
+                                          std::pair{1, doc_->fields().Dark}}) {
+            const QColor colour(bgr & 0xff, (bgr >> 8) & 0xff, (bgr >> 16) & 0xff);
+            const QImage shown = page.colourChoice(choice)->grab().toImage();
+            int pixels = 0;
+            for (int y = 0; y < shown.height(); ++y) {
+                for (int x = 0; x < shown.width(); ++x)
+                    pixels += shown.pixelColor(x, y).rgb() == colour.rgb() ? 1 : 0;
+            }
+            // Most of the 28 × 16 swatch.
+            EXPECT_GE(pixels, 300) << "state " << state << ", choice " << choice;
+        }
+    }
+}
+
 TEST_F(WizardsTest, LineupListsExchangeTheirChoices)
 {
     CLineupDialog page(*doc_, 0);

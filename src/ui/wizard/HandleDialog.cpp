@@ -17,7 +17,10 @@ QIcon swatch(qint32 bgr)
 {
     QPixmap pixmap(28, 16);
     pixmap.fill(fromStored(bgr));
-    return QIcon(pixmap);
+    QIcon icon(pixmap);
+    // A game under way shows its colours on a locked page, not greyed out.
+    icon.addPixmap(pixmap, QIcon::Disabled);
+    return icon;
 }
 
 } // namespace
