@@ -1,12 +1,15 @@
 #include "TerminalPrompts.h"
 
+#include "core/base/LocalFiles.h"
+
 #include <cstdio>
 
 namespace {
 
+// A file name in the text comes out as the bytes it was given as.
 void printLine(const QString& text)
 {
-    std::fprintf(stderr, "%s\n", text.toUtf8().constData());
+    std::fprintf(stderr, "%s\n", LocalFiles::encodeName(text).constData());
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "TournamentCommand.h"
 
 #include "core/app/LanguageModule.h"
+#include "core/base/LocalFiles.h"
 #include "core/base/Settings.h"
 #include "core/base/SettingsKeys.h"
 #include "core/files/Document.h"
@@ -18,12 +19,15 @@
 #include <QGuiApplication>
 #include <QJsonDocument>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
 // Exit statuses
 constexpr int kOk = 0;
+constexpr int kNoLanguageModule = 1;
 constexpr int kUsage = 2;
 constexpr int kCannotRead = 3;
 constexpr int kCannotWrite = 4;
@@ -65,12 +69,28 @@ const char* const kDescription =
     "                      teams and players; sessions; sheets; statisticians) or a\n"
     "                      configuration export file as JSON.\n"
     "\n"
-    "Exit status: 0 success, 2 usage error, 3 FILE cannot be read, 4 the output\n"
-    "cannot be written.";
+    "Exit status: 0 success, 1 no language module can be loaded, 2 usage error,\n"
+    "3 FILE cannot be read, 4 the output (a file or standard output) cannot be\n"
+    "written.";
 
+// File names in the text come out as the bytes they were given as.
 void printError(const QString& text)
 {
-    std::fprintf(stderr, "%s\n", text.toUtf8().constData());
+    std::fprintf(stderr, "%s\n", LocalFiles::encodeName(text).constData());
+}
+
+// Everything printed on standard output reached it: a full disk or a closed
+// output turns a success into status 4.
+int withOutputChecked(int status)
+{
+    errno = 0;
+    if (std::fflush(stdout) == 0 && !std::ferror(stdout))
+        return status;
+    const int error = errno;
+    printError(QStringLiteral("talvstats-cli: standard output cannot be written") +
+               (error != 0 ? QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(error))
+                           : QString()));
+    return status == kOk ? kCannotWrite : status;
 }
 
 void printJson(const QJsonObject& object)
@@ -127,16 +147,8 @@ int tagsCommand(const QString& path, const QString& out, Prompts& prompts)
     return kCannotWrite;
 }
 
-} // namespace
-
-int main(int argc, char* argv[])
+int runCommand(const QStringList& commandLine)
 {
-    // Drawing without a window needs a platform; the terminal has none.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv);
-    Settings::setRoot();
-
     QCommandLineParser parser;
     parser.setApplicationDescription(QString::fromUtf8(kDescription));
     parser.addHelpOption();
@@ -165,7 +177,7 @@ int main(int argc, char* argv[])
                                       QStringLiteral("E,P,S,O"));
     parser.addOption(position);
     parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("The command to run."));
-    if (!parser.parse(application.arguments())) {
+    if (!parser.parse(commandLine)) {
         printError(parser.errorText());
         return kUsage;
     }
@@ -214,7 +226,7 @@ int main(int argc, char* argv[])
 
     TerminalPrompts prompts;
     if (!LanguageModule::selectAndLoad(prompts))
-        return kOk; // the termination notice was printed
+        return kNoLanguageModule; // the termination notice was printed
 
     if (command == QLatin1String("new")) {
         const CGame game;
@@ -239,4 +251,17 @@ int main(int argc, char* argv[])
         return tournamentCommand(parser.value(team), names, arguments.mid(1), prompts);
     }
     return tagsCommand(arguments[1], parser.value(output), prompts);
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    // Drawing without a window needs a platform; the terminal has none.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+    Settings::setRoot();
+    // The arguments as their bytes: a file name need not be UTF-8.
+    return withOutputChecked(runCommand(LocalFiles::arguments(argc, argv)));
 }

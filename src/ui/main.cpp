@@ -2,6 +2,8 @@
 #include "ui/app/StartUp.h"
 #include "ui/base/MessageBoxPrompts.h"
 
+#include "core/base/LocalFiles.h"
+
 #include <QApplication>
 
 int main(int argc, char* argv[])
@@ -9,10 +11,11 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     ExitAfterFirstPaint::installIfAsked(); // start-up timing
     MessageBoxPrompts prompts;
+    // The arguments as their bytes: a file name need not be UTF-8.
     const StartedProgram program =
-        startProgram(prompts, StartOptions::fromCommandLine(QApplication::arguments()));
+        startProgram(prompts, StartOptions::fromCommandLine(LocalFiles::arguments(argc, argv)));
     if (!program.window)
-        return 0; // the termination notice was shown
+        return 1; // no language module: the termination notice was shown
     program.window->show();
     return application.exec();
 }

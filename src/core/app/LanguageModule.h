@@ -43,7 +43,7 @@ Outcome load(const QString& code);
 
 // Start-up step: select, load, and show the notice when the module is missing.
 // False means that not even the English module could be loaded: the program
-// ends (with exit status 0) after the termination notice.
+// ends after the termination notice, with a failure status.
 bool selectAndLoad(Prompts& prompts, const QLocale& systemLocale = QLocale::system());
 
 } // namespace LanguageModule

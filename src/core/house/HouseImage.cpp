@@ -51,11 +51,9 @@ int RenderHouseImage(CHouseController& view, const ViewState& state, const QStri
                      Prompts& prompts)
 {
     CTALVStatsDoc& doc = view.document();
-    const int width = Settings::read(Key::Options::PNGResolution);
-    const int bits = Settings::read(Key::Options::PNGColors);
+    const int width = ImageFiles::resolutionSetting();
+    const int bits = ImageFiles::depthSetting();
     const bool oldStones = Settings::read(Key::Options::PNGDrawOldStones) != 0;
-    if (width <= 0 || width > 20000)
-        return 0; // the image cannot be made
 
     // Unrotated, whatever the view shows; a rotated view with RotateRight turns
     // the sheet the other way round for the image.

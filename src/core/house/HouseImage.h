@@ -9,8 +9,9 @@
 class CHouseController;
 class Prompts;
 
-// The house drawing as an image file: PNGResolution pixels wide and twice as
-// high, the whole 15 × 30 ft drawing, saved as PNG, JPEG or GIF by extension.
+// The house drawing as an image file: PNGResolution pixels wide (as
+// ImageFiles::resolutionSetting takes it) and twice as high, the whole
+// 15 × 30 ft drawing, saved as PNG, JPEG or GIF by extension.
 namespace HouseImage {
 
 struct ViewState

@@ -1,6 +1,7 @@
 #include "ImageFiles.h"
 
 #include "core/base/Prompts.h"
+#include "core/base/SettingsKeys.h"
 #include "core/base/Texts.h"
 #include "core/base/WholeFile.h"
 #include "core/files/DocumentFields.h"
@@ -182,6 +183,20 @@ bool depthUsable(int bitsPerPixel)
     default:
         return false;
     }
+}
+
+int resolutionSetting()
+{
+    const int resolution = Settings::read(Key::Options::PNGResolution);
+    if (resolution < 1)
+        return Key::Options::PNGResolution.defaultValue;
+    return std::min(resolution, MaxResolution);
+}
+
+int depthSetting()
+{
+    const int bits = Settings::read(Key::Options::PNGColors);
+    return depthUsable(bits) ? bits : Key::Options::PNGColors.defaultValue;
 }
 
 QImage newImage(QSize size, int bitsPerPixel)

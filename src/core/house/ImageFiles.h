@@ -31,6 +31,14 @@ QString withDefaultExtension(const QString& path);
 // Whether an off-screen image of that many bits per pixel can be made: 1, 4, 8,
 // 16, 24 or 32.
 bool depthUsable(int bitsPerPixel);
+
+// The image settings as every export uses them, so that a nonsense value still
+// gives an image: Options/PNGResolution, its default (300) below 1 and at most
+// MaxResolution (an image of that size can always be made); Options/PNGColors,
+// its default (32) for a depth no image has.
+inline constexpr int MaxResolution = 4000;
+int resolutionSetting();
+int depthSetting();
 // An image to draw on (white); null when the depth is unusable or the size
 // cannot be allocated.
 QImage newImage(QSize size, int bitsPerPixel);

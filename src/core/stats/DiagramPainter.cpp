@@ -1,7 +1,5 @@
 #include "DiagramPainter.h"
 
-#include "core/base/Settings.h"
-#include "core/base/SettingsKeys.h"
 #include "core/files/DocumentFields.h"
 #include "core/house/ImageFiles.h"
 
@@ -264,7 +262,7 @@ QImage image(const DiagramData& data, const Colours& colours, int resolution)
 int renderImage(const QString& path, const DiagramData& data, const Colours& colours,
                 Prompts& prompts)
 {
-    const int resolution = Settings::read(Key::Options::PNGResolution);
+    const int resolution = ImageFiles::resolutionSetting();
     return ImageFiles::renderImage(
         path, imageSize(resolution), kImageDepth,
         [&](QPainter& painter, const QRect& rect) { paintImage(painter, rect, data, colours); },
@@ -274,7 +272,7 @@ int renderImage(const QString& path, const DiagramData& data, const Colours& col
 int saveImage(const DiagramData& data, const DocumentFields& fields, Prompts& prompts,
               const QDateTime& now)
 {
-    const int resolution = Settings::read(Key::Options::PNGResolution);
+    const int resolution = ImageFiles::resolutionSetting();
     const Colours colours = Colours::of(fields);
     return ImageFiles::saveImage(
         QStringLiteral("TALVDiagram"), fields, imageSize(resolution), kImageDepth,

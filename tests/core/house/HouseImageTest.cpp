@@ -4,6 +4,7 @@
 #include "core/base/Texts.h"
 #include "core/files/Document.h"
 #include "core/house/HouseController.h"
+#include "core/house/ImageFiles.h"
 
 #include "support/ScriptedPrompts.h"
 #include "support/TestSettings.h"
@@ -79,10 +80,26 @@ TEST_F(HouseImageTest, FormatsResolutionAndFailures)
     EXPECT_EQ(HouseImage::RenderHouseImage(*view_, {}, bad, prompts_), 0);
     EXPECT_EQ(prompts_.messages.value(0), Texts::get(5030).arg(bad));
 
-    Settings::write(Key::Options::PNGColors, 7); // no such image
-    EXPECT_EQ(HouseImage::RenderHouseImage(*view_, {}, folder_.filePath(QStringLiteral("x.png")),
-                                           prompts_),
-              0);
+    // Nonsense settings give way to the defaults and the largest size.
+    const struct
+    {
+        int stored, resolution;
+    } resolutions[] = {{0, 300}, {-40, 300}, {1, 1}, {4000, 4000}, {2000000, 4000}};
+    for (const auto& c : resolutions) {
+        Settings::write(Key::Options::PNGResolution, c.stored);
+        EXPECT_EQ(ImageFiles::resolutionSetting(), c.resolution) << c.stored;
+    }
+    const struct
+    {
+        int stored, depth;
+    } depths[] = {{7, 32}, {0, 32}, {64, 32}, {-8, 32}, {1, 1}, {16, 16}, {24, 24}};
+    for (const auto& c : depths) {
+        Settings::write(Key::Options::PNGColors, c.stored);
+        EXPECT_EQ(ImageFiles::depthSetting(), c.depth) << c.stored;
+    }
+    Settings::write(Key::Options::PNGResolution, -1);
+    Settings::write(Key::Options::PNGColors, 7);
+    EXPECT_EQ(render(QStringLiteral("x.png")).size(), QSize(300, 600));
     EXPECT_EQ(prompts_.messages.size(), 1);
 }
 
