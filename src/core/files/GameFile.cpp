@@ -164,8 +164,13 @@ bool readGame(BinaryReader& in, const Layout& layout, CGame& game)
         game.MixedDoubles = Settings::read(Key::Options::MixedDoubles) != 0 ? 1 : 0;
     if (!in.ok())
         return true; // the early end is reported as such
-    // A negative RecordEnd would leave the game without a current end.
-    if (game.RecordEnd < 0 || game.RecordEnd >= CGame::EndCount)
+    // A negative RecordEnd: no end was stored, and the game has its one
+    // default end, where recording stands.
+    if (game.RecordEnd < 0) {
+        game.RecordEnd = 0;
+        return true;
+    }
+    if (game.RecordEnd >= CGame::EndCount)
         return false;
     for (int e = 0; e <= game.RecordEnd && in.ok(); ++e)
         readEnd(in, layout, game.Ends[std::size_t(e)]);

@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 
 #include <limits>
+#include <tuple>
 
 namespace {
 
@@ -314,16 +315,19 @@ TEST_F(GameFileTest, RecordEndMustAddressAnEndOfTheGame)
         qint32 firstEndDirection;
         bool ok;
         qint32 sheetDirection;
+        qint32 readEnd; // the game's RecordEnd once read
     } cases[] = {
-        {0, 0, true, 0},
-        {1, 0, true, 1},
-        {0, 1, true, 1},
-        {1, 1, true, 0},
-        {19, 1, true, 0},
-        {20, 0, false, 0},
-        {-1, 0, false, 0},
-        {std::numeric_limits<qint32>::min(), 0, false, 0},
-        {std::numeric_limits<qint32>::max(), 0, false, 0},
+        {0, 0, true, 0, 0},
+        {1, 0, true, 1, 1},
+        {0, 1, true, 1, 0},
+        {1, 1, true, 0, 1},
+        {19, 1, true, 0, 19},
+        {20, 0, false, 0, 0},
+        {std::numeric_limits<qint32>::max(), 0, false, 0, 0},
+        // Negative: the file holds no end; the game has its one default end.
+        {-1, 0, true, 0, 0},
+        {-1, 1, true, 1, 0},
+        {std::numeric_limits<qint32>::min(), 0, true, 0, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.recordEnd);
@@ -338,8 +342,26 @@ TEST_F(GameFileTest, RecordEndMustAddressAnEndOfTheGame)
             EXPECT_EQ(result.error, kUnexpected);
             continue;
         }
-        EXPECT_EQ(game.currentPosition(), (GamePosition{c.recordEnd, 3, 1, 0}));
+        EXPECT_EQ(game.currentPosition(), (GamePosition{c.readEnd, 3, 1, 0}));
+        EXPECT_EQ(game.recordingPosition(), (GamePosition{c.readEnd, 3, 1, 0}));
         EXPECT_EQ(game.SheetDirection, c.sheetDirection);
+        if (c.recordEnd < 0) {
+            // Nothing of the model's first end was read.
+            const auto endOf = [](const CGame& g) {
+                const CEnd& end = g.Ends[0];
+                return std::tuple(end.FirstThrowerFlag, end.EndScore[0], end.EndScore[1],
+                                  end.EndStartTime, end.Stones[0].Points, end.Stones[15].Remark);
+            };
+            EXPECT_EQ(endOf(game), endOf(*blankGame_));
+            EXPECT_NE(endOf(game), endOf(*modelGame_));
+            // Saved again, it holds that one end and reads back the same.
+            DocumentFields again;
+            CGame reread = *blankGame_;
+            const QByteArray saved = writeGameFile(doc, game);
+            ASSERT_TRUE(readGameFile(saved, again, reread).ok);
+            EXPECT_EQ(reread.recordingPosition(), game.recordingPosition());
+            EXPECT_EQ(writeGameFile(again, reread), saved);
+        }
     }
 }
 
