@@ -74,7 +74,7 @@ struct BuiltInTexts
 
 // clang-format off
 const BuiltInTexts kBuiltIn[] = {
-    {"Guidelines for ", "last stone", "score", "play on purpose through the house",
+    {"Guidelines for", "last stone", "score", "play on purpose through the house",
      {"clockwise\r\n- In-turn for right handed players\r\n- Out-turn for left handed players",
       "counter clockwise\r\n- Out-turn for right handed players\r\n- In-turn for left handed players",
       "clockwise\r\n  inside to outside", "counter clockwise\r\n  inside to outside",

@@ -654,6 +654,31 @@ TEST_F(ShotEntryTest, GuidelineHeadingFollowsTheLead)
     }
 }
 
+// The shipped tables: one blank between the title word and the caption.
+TEST_F(ShotEntryTest, GuidelineTitleAndCaptionAreOneBlankApart)
+{
+    for (const char* code : {"ENG", "GER", "FRA", "ITA"}) {
+        SCOPED_TRACE(code);
+        Settings::write(Key::Preferences::LanguageGuidelines, QLatin1String(code));
+        open();
+        doc_->ShowGuidelines = 1;
+        entry().SelectTask(2);
+        const QString firstLine = entry().state().guideline.section(QLatin1Char('\n'), 0, 0);
+        const QString title = doc_->guidelines()[0].TitleWord;
+        ASSERT_FALSE(title.isEmpty());
+        EXPECT_TRUE(firstLine.startsWith(title.trimmed() + QLatin1Char(' ') +
+                                         doc_->guidelines()[2].Caption.left(3)))
+            << firstLine.toStdString();
+        EXPECT_FALSE(firstLine.contains(QStringLiteral("  "))) << firstLine.toStdString();
+    }
+    EXPECT_TRUE(entry().state().guideline.startsWith(QStringLiteral("Istruzioni per ")));
+    Settings::write(Key::Preferences::LanguageGuidelines, QStringLiteral("ENG"));
+    open();
+    doc_->ShowGuidelines = 1;
+    entry().SelectTask(2);
+    EXPECT_TRUE(entry().state().guideline.startsWith(QStringLiteral("Guidelines for Guard:")));
+}
+
 TEST_F(ShotEntryTest, TimeOutMarksTheRemarkAndTravelsWithTheStone)
 {
     open();

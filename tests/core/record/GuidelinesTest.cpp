@@ -37,7 +37,7 @@ TEST_F(GuidelinesTest, WithoutAFileTheDefaultsAndBuiltInTextsHold)
     }
     EXPECT_EQ(table[19].ShortCode, QStringLiteral("O_o-i"));
     EXPECT_EQ(table[16].ShortCode, QStringLiteral("I_i-o"));
-    EXPECT_EQ(table[0].TitleWord, QStringLiteral("Guidelines for ")); // the heading adds a blank
+    EXPECT_EQ(table[0].TitleWord, QStringLiteral("Guidelines for")); // the heading adds a blank
     EXPECT_EQ(table[20].Caption, QStringLiteral("No Bonus Points (use 4 - see Preferences)"));
     EXPECT_EQ(table[21].Caption, QStringLiteral("X (not considered for statistics)"));
 
