@@ -439,6 +439,130 @@
         <source>Please check the entry before continuing.</source>
         <translation>Veuillez vérifier la saisie avant de continuer.</translation>
     </message>
+    <message id="5400">
+        <source>&amp;D 0Draw</source>
+        <translation>&amp;D 0Draw</translation>
+    </message>
+    <message id="5401">
+        <source>&amp;F 0Front</source>
+        <translation>&amp;F 0Front</translation>
+    </message>
+    <message id="5402">
+        <source>&amp;G 0Guard</source>
+        <translation>&amp;G 0Garde</translation>
+    </message>
+    <message id="5403">
+        <source>&amp;R 0Raise (tap back)</source>
+        <translation>&amp;R 0Raise (tap back)</translation>
+    </message>
+    <message id="5404">
+        <source>&amp;W 0Wick/Softpeeling</source>
+        <translation>&amp;W 0Wick/Softpeeling</translation>
+    </message>
+    <message id="5405">
+        <source>&amp;Z 0Freeze</source>
+        <translation>&amp;Z 0Freeze</translation>
+    </message>
+    <message id="5406">
+        <source>&amp;T 1Takeout</source>
+        <translation>&amp;T 1Takeout</translation>
+    </message>
+    <message id="5407">
+        <source>&amp;H 1Hit and Roll</source>
+        <translation>&amp;H 1Hit and Roll</translation>
+    </message>
+    <message id="5408">
+        <source>&amp;C 1Clearing</source>
+        <translation>&amp;C 1Clearing</translation>
+    </message>
+    <message id="5409">
+        <source>&amp;S 1Double Takeout</source>
+        <translation>&amp;S 1Double Takeout</translation>
+    </message>
+    <message id="5410">
+        <source>&amp;P 1Promotion Takeout</source>
+        <translation>&amp;P 1Promotion Takeout</translation>
+    </message>
+    <message id="5411">
+        <source>&amp;->2through</source>
+        <translation>&amp;->2à travers</translation>
+    </message>
+    <message id="5412">
+        <source>&amp;->2not played</source>
+        <translation>&amp;->2pas joué</translation>
+    </message>
+    <message id="5413">
+        <source>&amp;->2no statistics</source>
+        <translation>&amp;->2pas de statistique</translation>
+    </message>
+    <message id="5420">
+        <source>&amp;Iclockwise (In-turn)</source>
+        <translation>&amp;Ià droite (In-turn)</translation>
+    </message>
+    <message id="5421">
+        <source>&amp;Ocounter clockwise (Out-turn)</source>
+        <translation>&amp;Oà gauche (Out-turn)</translation>
+    </message>
+    <message id="5422">
+        <source>&amp;Iclockwise (inside->out)</source>
+        <translation>&amp;Ià droite (intérieur->extérieur)</translation>
+    </message>
+    <message id="5423">
+        <source>&amp;Ocounter clockwise (inside->out)</source>
+        <translation>&amp;Oà gauche (intérieur->extérieur)</translation>
+    </message>
+    <message id="5424">
+        <source>&amp;Iclockwise (outside->in)</source>
+        <translation>&amp;Ià droite (extérieur->intérieur)</translation>
+    </message>
+    <message id="5425">
+        <source>&amp;Ocounter clockwise (outside->in)</source>
+        <translation>&amp;Oà gauche (extérieur->intérieur)</translation>
+    </message>
+    <message id="5430">
+        <source>&amp;00 (0%)</source>
+        <translation>&amp;00 (0 %)</translation>
+    </message>
+    <message id="5431">
+        <source>&amp;11 (25%)</source>
+        <translation>&amp;11 (25 %)</translation>
+    </message>
+    <message id="5432">
+        <source>&amp;22 (50%)</source>
+        <translation>&amp;22 (50 %)</translation>
+    </message>
+    <message id="5433">
+        <source>&amp;33 (75%)</source>
+        <translation>&amp;33 (75 %)</translation>
+    </message>
+    <message id="5434">
+        <source>&amp;44 (100%)</source>
+        <translation>&amp;44 (100 %)</translation>
+    </message>
+    <message id="5435">
+        <source>&amp;55 (bonus point)</source>
+        <translation>&amp;55 (point bonus)</translation>
+    </message>
+    <message id="5436">
+        <source>&amp;66 (super point)</source>
+        <translation>&amp;66 (super point)</translation>
+    </message>
+    <message id="5437">
+        <source>&amp;XX (not considered)</source>
+        <translation>&amp;XX (non pris en compte)</translation>
+    </message>
+    <message id="5438">
+        <source>&amp;XX (rule violation)</source>
+        <translation>&amp;XX (infraction aux règles)</translation>
+    </message>
+    <message id="5445">
+        <source>&amp;44 (no bonus point, use 4)</source>
+        <translation>&amp;44 (pas de point bonus, utiliser 4)</translation>
+    </message>
+    <message id="5446">
+        <source>&amp;44 (no super point, use 4)</source>
+        <translation>&amp;44 (pas de super point, utiliser 4)</translation>
+    </message>
     <message id="32021">
         <source>The game is linked to the results database. Please take the result of this end from the database and check it before you confirm it.</source>
         <translation>Le match est lié à la base de données des résultats. Veuillez reprendre le résultat de cette manche depuis la base de données et le vérifier avant de le confirmer.</translation>

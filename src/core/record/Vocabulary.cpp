@@ -2,6 +2,7 @@
 
 #include "core/base/Settings.h"
 #include "core/base/SettingsKeys.h"
+#include "core/base/Texts.h"
 
 #include <array>
 
@@ -42,11 +43,37 @@ constexpr std::array<const char*, PointsCount> kPointsLabels = {"&00 (0%)",
 constexpr const char* kNoBonusPoint = "&44 (no bonus point, use 4)";
 constexpr const char* kNoSuperPoint = "&44 (no super point, use 4)";
 
+// The built-in labels in the language of the loaded module: text number
+// base + code. The English labels above stand in when the module has none.
+constexpr int kTaskTexts = 5400;
+constexpr int kHandleTexts = 5420;
+constexpr int kPointsTexts = 5430;
+constexpr int kNoBonusPointText = 5445;
+constexpr int kNoSuperPointText = 5446;
+
 template <std::size_t N> QString pick(const std::array<const char*, N>& table, int code)
 {
     if (code < 0 || code >= int(N))
         return {};
     return QString::fromUtf8(table[std::size_t(code)]);
+}
+
+// The module's label of a code when it keeps the form of the English label:
+// "&", a key, the characters before the name unchanged (a task's filler and
+// category digit) and a name. A key that is no letter (the digits of the
+// points, the arrow of the tasks outside the percentages) stays as well: the
+// keys of the form and the statistics must not change with the language.
+QString translated(int textId, const QString& english, qsizetype nameAt)
+{
+    const QString label = Texts::get(textId);
+    if (english.isEmpty() || label.size() <= nameAt || label.at(0) != QLatin1Char('&') ||
+        label.at(1).isSpace() || label.at(1) == QLatin1Char('&'))
+        return english;
+    if (!english.at(1).isLetter() && label.at(1) != english.at(1))
+        return english;
+    if (label.mid(2, nameAt - 2) != english.mid(2, nameAt - 2))
+        return english;
+    return label;
 }
 
 QString typesLabel(const NumberedKey& key, int code, const QString& builtIn)
@@ -87,21 +114,21 @@ template <typename NameOf> std::vector<Entry> entries(int first, int last, NameO
 
 QString builtInTaskLabel(int code)
 {
-    return pick(kTaskLabels, code);
+    return translated(kTaskTexts + code, pick(kTaskLabels, code), 4);
 }
 
 QString builtInHandleLabel(int code)
 {
-    return pick(kHandleLabels, code);
+    return translated(kHandleTexts + code, pick(kHandleLabels, code), 2);
 }
 
 QString builtInPointsLabel(int code, bool allowBonusPoints)
 {
     if (!allowBonusPoints && code == 5)
-        return QString::fromUtf8(kNoBonusPoint);
+        return translated(kNoBonusPointText, QString::fromUtf8(kNoBonusPoint), 2);
     if (!allowBonusPoints && code == 6)
-        return QString::fromUtf8(kNoSuperPoint);
-    return pick(kPointsLabels, code);
+        return translated(kNoSuperPointText, QString::fromUtf8(kNoSuperPoint), 2);
+    return translated(kPointsTexts + code, pick(kPointsLabels, code), 2);
 }
 
 QString taskLabel(int code)

@@ -32,7 +32,11 @@ enum class TaskCategory
     Other = 2
 };
 
-// Built-in labels (codes outside the range give an empty text).
+// Built-in labels in the language of the loaded module (its texts 5400..5413
+// for the tasks, 5420..5425 for the handles, 5430..5438 for the points, 5445
+// and 5446 for the points 5 and 6 without bonus points); English where the
+// module has none or one that changes the label's fixed characters. Codes
+// outside the range give an empty text.
 QString builtInTaskLabel(int code);
 QString builtInHandleLabel(int code);
 QString builtInPointsLabel(int code, bool allowBonusPoints);
