@@ -73,10 +73,6 @@
 <context>
     <name>CCompetitionDialog</name>
     <message>
-        <source>Ask before the last stone &amp;switches</source>
-        <translation>Demander avant que la dernière pierre &amp;change de camp</translation>
-    </message>
-    <message>
         <source>Stone &amp;A position:</source>
         <translation>Position de la pierre &amp;A :</translation>
     </message>
@@ -94,11 +90,11 @@
     </message>
     <message>
         <source>Se&amp;ssion:</source>
-        <translation>Se&amp;ssion :</translation>
+        <translation>Sessio&amp;n :</translation>
     </message>
     <message>
         <source>S&amp;heet:</source>
-        <translation>&amp;Piste :</translation>
+        <translation>P&amp;iste :</translation>
     </message>
     <message>
         <source>&amp;City:</source>
@@ -135,6 +131,10 @@
     <message>
         <source>Edit event</source>
         <translation>Modifier l&apos;événement</translation>
+    </message>
+    <message>
+        <source>Ask before the &amp;last stone switches</source>
+        <translation>Demander avant que la dernière pierre &amp;change de camp</translation>
     </message>
 </context>
 <context>
@@ -470,7 +470,7 @@ Chaque page peut être rouverte seule plus tard depuis le menu Partie.</translat
     </message>
     <message>
         <source>&amp;First statistician:</source>
-        <translation>&amp;Premier statisticien :</translation>
+        <translation>Pre&amp;mier statisticien :</translation>
     </message>
     <message>
         <source>&amp;Second statistician:</source>
@@ -561,6 +561,45 @@ Chaque page peut être rouverte seule plus tard depuis le menu Partie.</translat
     <message>
         <source>Save image…</source>
         <translation>Enregistrer l&apos;image…</translation>
+    </message>
+</context>
+<context>
+    <name>CTALVStatsView</name>
+    <message>
+        <source>In</source>
+        <translation>In</translation>
+    </message>
+    <message>
+        <source>Out</source>
+        <translation>Out</translation>
+    </message>
+    <message>
+        <source>I i-o</source>
+        <translation>I i-e</translation>
+    </message>
+    <message>
+        <source>O i-o</source>
+        <translation>O i-e</translation>
+    </message>
+    <message>
+        <source>I o-i</source>
+        <translation>I e-i</translation>
+    </message>
+    <message>
+        <source>O o-i</source>
+        <translation>O e-i</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Précédent</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Suivant</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>Retour</translation>
     </message>
 </context>
 <context>
@@ -815,10 +854,6 @@ Chaque page peut être rouverte seule plus tard depuis le menu Partie.</translat
         <translation>&amp;Retour à la configuration…</translation>
     </message>
     <message>
-        <source>&amp;Line-up…</source>
-        <translation>C&amp;omposition…</translation>
-    </message>
-    <message>
         <source>Change line-up &amp;during the game…</source>
         <translation>Changer la composition pendant la parti&amp;e…</translation>
     </message>
@@ -841,10 +876,6 @@ Chaque page peut être rouverte seule plus tard depuis le menu Partie.</translat
     <message>
         <source>Choose first &amp;thrower…</source>
         <translation>Choisir le premier &amp;lanceur…</translation>
-    </message>
-    <message>
-        <source>Mixed doubles: thrower &amp;assignment…</source>
-        <translation>Double mixte : &amp;attribution des lanceurs…</translation>
     </message>
     <message>
         <source>Power play &amp;left</source>
@@ -905,10 +936,6 @@ Chaque page peut être rouverte seule plus tard depuis le menu Partie.</translat
     <message>
         <source>&amp;Remaining time</source>
         <translation>Temps &amp;restant</translation>
-    </message>
-    <message>
-        <source>&amp;Times to comment</source>
-        <translation>&amp;Temps dans le commentaire</translation>
     </message>
     <message>
         <source>S&amp;et game timer…</source>
@@ -977,10 +1004,6 @@ Chaque page peut être rouverte seule plus tard depuis le menu Partie.</translat
     <message>
         <source>&amp;Second house view</source>
         <translation>Deu&amp;xième vue de la maison</translation>
-    </message>
-    <message>
-        <source>Save &amp;tags</source>
-        <translation>Enregistrer les &amp;marques</translation>
     </message>
     <message>
         <source>Ready</source>
@@ -1103,10 +1126,6 @@ Chaque page peut être rouverte seule plus tard depuis le menu Partie.</translat
         <translation>Ouvrir le guide de l&apos;utilisateur</translation>
     </message>
     <message>
-        <source>Check for &amp;updates</source>
-        <translation>Rechercher des &amp;mises à jour</translation>
-    </message>
-    <message>
         <source>Open the maker&apos;s update page in the browser</source>
         <translation>Ouvrir la page de mises à jour de l&apos;éditeur dans le navigateur</translation>
     </message>
@@ -1149,6 +1168,84 @@ Chaque page peut être rouverte seule plus tard depuis le menu Partie.</translat
     <message>
         <source>Games</source>
         <translation>Parties</translation>
+    </message>
+    <message>
+        <source>Li&amp;ne-up…</source>
+        <translation>C&amp;omposition…</translation>
+    </message>
+    <message>
+        <source>&amp;Mixed doubles: thrower assignment…</source>
+        <translation>Double mixte : &amp;attribution des lanceurs…</translation>
+    </message>
+    <message>
+        <source>T&amp;imes to comment</source>
+        <translation>&amp;Temps dans le commentaire</translation>
+    </message>
+    <message>
+        <source>Save ta&amp;gs</source>
+        <translation>Enregistrer les &amp;marques</translation>
+    </message>
+    <message>
+        <source>Check for up&amp;dates</source>
+        <translation>Rechercher des &amp;mises à jour</translation>
+    </message>
+</context>
+<context>
+    <name>QColorDialog</name>
+    <message>
+        <source>Hu&amp;e:</source>
+        <translation>&amp;Teinte :</translation>
+    </message>
+    <message>
+        <source>&amp;Val:</source>
+        <translation>&amp;Val :</translation>
+    </message>
+    <message>
+        <source>&amp;Green:</source>
+        <translation>V&amp;ert :</translation>
+    </message>
+    <message>
+        <source>&amp;Custom colors</source>
+        <translation>&amp;Couleurs personnalisées</translation>
+    </message>
+    <message>
+        <source>&amp;Add to Custom Colors</source>
+        <translation>&amp;Ajouter aux couleurs personnalisées</translation>
+    </message>
+    <message>
+        <source>&amp;Pick Screen Color</source>
+        <translation>Sélectionner une c&amp;ouleur à l&apos;écran</translation>
+    </message>
+</context>
+<context>
+    <name>QMdiSubWindow</name>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Restaurer</translation>
+    </message>
+    <message>
+        <source>&amp;Move</source>
+        <translation>&amp;Déplacer</translation>
+    </message>
+    <message>
+        <source>&amp;Size</source>
+        <translation>&amp;Taille</translation>
+    </message>
+    <message>
+        <source>Mi&amp;nimize</source>
+        <translation>Réd&amp;uire</translation>
+    </message>
+    <message>
+        <source>Ma&amp;ximize</source>
+        <translation>A&amp;grandir</translation>
+    </message>
+    <message>
+        <source>Stay on &amp;Top</source>
+        <translation>&amp;Laisser au premier plan</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
     </message>
 </context>
 <context>

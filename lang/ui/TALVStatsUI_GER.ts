@@ -31,7 +31,7 @@
     <name>CCategoryDialog</name>
     <message>
         <source>No c&amp;ompetition</source>
-        <translation>Kein &amp;Wettkampf</translation>
+        <translation>Kei&amp;n Wettkampf</translation>
     </message>
     <message>
         <source>&amp;Category:</source>
@@ -51,7 +51,7 @@
     </message>
     <message>
         <source>&amp;Reset to defaults…</source>
-        <translation>Auf Standard &amp;zurücksetzen…</translation>
+        <translation>&amp;Auf Standard zurücksetzen…</translation>
     </message>
     <message>
         <source>Competition category</source>
@@ -72,10 +72,6 @@
 </context>
 <context>
     <name>CCompetitionDialog</name>
-    <message>
-        <source>Ask before the last stone &amp;switches</source>
-        <translation>Fragen, bevor der letzte Stein &amp;wechselt</translation>
-    </message>
     <message>
         <source>Stone &amp;A position:</source>
         <translation>Position von Stein &amp;A:</translation>
@@ -135,6 +131,10 @@
     <message>
         <source>Edit event</source>
         <translation>Anlass bearbeiten</translation>
+    </message>
+    <message>
+        <source>Ask before the &amp;last stone switches</source>
+        <translation>&amp;Fragen, bevor der letzte Stein wechselt</translation>
     </message>
 </context>
 <context>
@@ -474,7 +474,7 @@ Jede Seite lässt sich später einzeln über das Menü Spiel öffnen.</translati
     </message>
     <message>
         <source>&amp;Second statistician:</source>
-        <translation>&amp;Zweiter Statistiker:</translation>
+        <translation>Zwei&amp;ter Statistiker:</translation>
     </message>
     <message>
         <source>New statistician</source>
@@ -564,10 +564,49 @@ Jede Seite lässt sich später einzeln über das Menü Spiel öffnen.</translati
     </message>
 </context>
 <context>
+    <name>CTALVStatsView</name>
+    <message>
+        <source>In</source>
+        <translation>In</translation>
+    </message>
+    <message>
+        <source>Out</source>
+        <translation>Out</translation>
+    </message>
+    <message>
+        <source>I i-o</source>
+        <translation>I i-a</translation>
+    </message>
+    <message>
+        <source>O i-o</source>
+        <translation>O i-a</translation>
+    </message>
+    <message>
+        <source>I o-i</source>
+        <translation>I a-i</translation>
+    </message>
+    <message>
+        <source>O o-i</source>
+        <translation>O a-i</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>Verwerfen</translation>
+    </message>
+</context>
+<context>
     <name>CTeamDialog</name>
     <message>
         <source>My Team plays in the &amp;second place</source>
-        <translation>Mein Team spielt an &amp;zweiter Stelle</translation>
+        <translation>&amp;Mein Team spielt an zweiter Stelle</translation>
     </message>
     <message>
         <source>Teams</source>
@@ -815,10 +854,6 @@ Jede Seite lässt sich später einzeln über das Menü Spiel öffnen.</translati
         <translation>Zurück zur Ein&amp;richtung…</translation>
     </message>
     <message>
-        <source>&amp;Line-up…</source>
-        <translation>&amp;Aufstellung…</translation>
-    </message>
-    <message>
         <source>Change line-up &amp;during the game…</source>
         <translation>Aufstellung &amp;während des Spiels ändern…</translation>
     </message>
@@ -841,10 +876,6 @@ Jede Seite lässt sich später einzeln über das Menü Spiel öffnen.</translati
     <message>
         <source>Choose first &amp;thrower…</source>
         <translation>Ersten Spie&amp;ler wählen…</translation>
-    </message>
-    <message>
-        <source>Mixed doubles: thrower &amp;assignment…</source>
-        <translation>Mixed Doubles: Spieler&amp;zuteilung…</translation>
     </message>
     <message>
         <source>Power play &amp;left</source>
@@ -905,10 +936,6 @@ Jede Seite lässt sich später einzeln über das Menü Spiel öffnen.</translati
     <message>
         <source>&amp;Remaining time</source>
         <translation>&amp;Restzeit</translation>
-    </message>
-    <message>
-        <source>&amp;Times to comment</source>
-        <translation>&amp;Zeiten in den Kommentar</translation>
     </message>
     <message>
         <source>S&amp;et game timer…</source>
@@ -977,10 +1004,6 @@ Jede Seite lässt sich später einzeln über das Menü Spiel öffnen.</translati
     <message>
         <source>&amp;Second house view</source>
         <translation>&amp;Zweite Hausansicht</translation>
-    </message>
-    <message>
-        <source>Save &amp;tags</source>
-        <translation>Markierungen spei&amp;chern</translation>
     </message>
     <message>
         <source>Ready</source>
@@ -1103,16 +1126,12 @@ Jede Seite lässt sich später einzeln über das Menü Spiel öffnen.</translati
         <translation>Das Benutzerhandbuch öffnen</translation>
     </message>
     <message>
-        <source>Check for &amp;updates</source>
-        <translation>Nach &amp;Updates suchen</translation>
-    </message>
-    <message>
         <source>Open the maker&apos;s update page in the browser</source>
         <translation>Die Update-Seite des Herstellers im Browser öffnen</translation>
     </message>
     <message>
         <source>&amp;About HAVRIK Coach Tool</source>
-        <translation>Ü&amp;ber HAVRIK Coach Tool</translation>
+        <translation>&amp;Über HAVRIK Coach Tool</translation>
     </message>
     <message>
         <source>Program name and version</source>
@@ -1149,6 +1168,84 @@ Jede Seite lässt sich später einzeln über das Menü Spiel öffnen.</translati
     <message>
         <source>Games</source>
         <translation>Spiele</translation>
+    </message>
+    <message>
+        <source>Li&amp;ne-up…</source>
+        <translation>&amp;Aufstellung…</translation>
+    </message>
+    <message>
+        <source>&amp;Mixed doubles: thrower assignment…</source>
+        <translation>Mixed Doubles: Spieler&amp;zuteilung…</translation>
+    </message>
+    <message>
+        <source>T&amp;imes to comment</source>
+        <translation>&amp;Zeiten in den Kommentar</translation>
+    </message>
+    <message>
+        <source>Save ta&amp;gs</source>
+        <translation>Markierungen spei&amp;chern</translation>
+    </message>
+    <message>
+        <source>Check for up&amp;dates</source>
+        <translation>Nach &amp;Updates suchen</translation>
+    </message>
+</context>
+<context>
+    <name>QColorDialog</name>
+    <message>
+        <source>Hu&amp;e:</source>
+        <translation>Farb&amp;ton:</translation>
+    </message>
+    <message>
+        <source>&amp;Val:</source>
+        <translation>Hell&amp;igkeit:</translation>
+    </message>
+    <message>
+        <source>&amp;Green:</source>
+        <translation>&amp;Grün:</translation>
+    </message>
+    <message>
+        <source>&amp;Custom colors</source>
+        <translation>B&amp;enutzerdefinierte Farben</translation>
+    </message>
+    <message>
+        <source>&amp;Add to Custom Colors</source>
+        <translation>Zu benutzerdefinierten Farben hinzu&amp;fügen</translation>
+    </message>
+    <message>
+        <source>&amp;Pick Screen Color</source>
+        <translation>Farbe vom Bildschirm &amp;wählen</translation>
+    </message>
+</context>
+<context>
+    <name>QMdiSubWindow</name>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>Wieder&amp;herstellen</translation>
+    </message>
+    <message>
+        <source>&amp;Move</source>
+        <translation>Ver&amp;schieben</translation>
+    </message>
+    <message>
+        <source>&amp;Size</source>
+        <translation>&amp;Größe</translation>
+    </message>
+    <message>
+        <source>Mi&amp;nimize</source>
+        <translation>M&amp;inimieren</translation>
+    </message>
+    <message>
+        <source>Ma&amp;ximize</source>
+        <translation>Ma&amp;ximieren</translation>
+    </message>
+    <message>
+        <source>Stay on &amp;Top</source>
+        <translation>Im &amp;Vordergrund bleiben</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>S&amp;chließen</translation>
     </message>
 </context>
 <context>

@@ -47,7 +47,7 @@
     </message>
     <message>
         <source>E&amp;xport…</source>
-        <translation>E&amp;sporta…</translation>
+        <translation>Espor&amp;ta…</translation>
     </message>
     <message>
         <source>&amp;Reset to defaults…</source>
@@ -73,10 +73,6 @@
 <context>
     <name>CCompetitionDialog</name>
     <message>
-        <source>Ask before the last stone &amp;switches</source>
-        <translation>Chiedere prima che l&apos;ultimo sasso &amp;cambi</translation>
-    </message>
-    <message>
         <source>Stone &amp;A position:</source>
         <translation>Posizione del sasso &amp;A:</translation>
     </message>
@@ -94,11 +90,11 @@
     </message>
     <message>
         <source>Se&amp;ssion:</source>
-        <translation>Se&amp;ssione:</translation>
+        <translation>Sessio&amp;ne:</translation>
     </message>
     <message>
         <source>S&amp;heet:</source>
-        <translation>&amp;Pista:</translation>
+        <translation>P&amp;ista:</translation>
     </message>
     <message>
         <source>&amp;City:</source>
@@ -135,6 +131,10 @@
     <message>
         <source>Edit event</source>
         <translation>Modifica evento</translation>
+    </message>
+    <message>
+        <source>Ask before the &amp;last stone switches</source>
+        <translation>C&amp;hiedere prima che l&apos;ultimo sasso cambi</translation>
     </message>
 </context>
 <context>
@@ -470,11 +470,11 @@ Ogni pagina può essere riaperta da sola in seguito dal menu Partita.</translati
     </message>
     <message>
         <source>&amp;First statistician:</source>
-        <translation>&amp;Primo statistico:</translation>
+        <translation>P&amp;rimo statistico:</translation>
     </message>
     <message>
         <source>&amp;Second statistician:</source>
-        <translation>&amp;Secondo statistico:</translation>
+        <translation>S&amp;econdo statistico:</translation>
     </message>
     <message>
         <source>New statistician</source>
@@ -564,10 +564,49 @@ Ogni pagina può essere riaperta da sola in seguito dal menu Partita.</translati
     </message>
 </context>
 <context>
+    <name>CTALVStatsView</name>
+    <message>
+        <source>In</source>
+        <translation>In</translation>
+    </message>
+    <message>
+        <source>Out</source>
+        <translation>Out</translation>
+    </message>
+    <message>
+        <source>I i-o</source>
+        <translation>I i-e</translation>
+    </message>
+    <message>
+        <source>O i-o</source>
+        <translation>O i-e</translation>
+    </message>
+    <message>
+        <source>I o-i</source>
+        <translation>I e-i</translation>
+    </message>
+    <message>
+        <source>O o-i</source>
+        <translation>O e-i</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Precedente</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Successivo</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>Ritorna</translation>
+    </message>
+</context>
+<context>
     <name>CTeamDialog</name>
     <message>
         <source>My Team plays in the &amp;second place</source>
-        <translation>La mia squadra gioca in &amp;seconda posizione</translation>
+        <translation>La mia squadra gioca in seconda p&amp;osizione</translation>
     </message>
     <message>
         <source>Teams</source>
@@ -815,10 +854,6 @@ Ogni pagina può essere riaperta da sola in seguito dal menu Partita.</translati
         <translation>&amp;Torna all&apos;impostazione…</translation>
     </message>
     <message>
-        <source>&amp;Line-up…</source>
-        <translation>&amp;Formazione…</translation>
-    </message>
-    <message>
         <source>Change line-up &amp;during the game…</source>
         <translation>Cambia formazione &amp;durante la partita…</translation>
     </message>
@@ -841,10 +876,6 @@ Ogni pagina può essere riaperta da sola in seguito dal menu Partita.</translati
     <message>
         <source>Choose first &amp;thrower…</source>
         <translation>Scegli il primo &amp;lanciatore…</translation>
-    </message>
-    <message>
-        <source>Mixed doubles: thrower &amp;assignment…</source>
-        <translation>Doppio misto: &amp;assegnazione dei lanciatori…</translation>
     </message>
     <message>
         <source>Power play &amp;left</source>
@@ -905,10 +936,6 @@ Ogni pagina può essere riaperta da sola in seguito dal menu Partita.</translati
     <message>
         <source>&amp;Remaining time</source>
         <translation>Tempo &amp;rimanente</translation>
-    </message>
-    <message>
-        <source>&amp;Times to comment</source>
-        <translation>&amp;Tempi nel commento</translation>
     </message>
     <message>
         <source>S&amp;et game timer…</source>
@@ -977,10 +1004,6 @@ Ogni pagina può essere riaperta da sola in seguito dal menu Partita.</translati
     <message>
         <source>&amp;Second house view</source>
         <translation>Seconda vista della &amp;casa</translation>
-    </message>
-    <message>
-        <source>Save &amp;tags</source>
-        <translation>Salva i &amp;marcatori</translation>
     </message>
     <message>
         <source>Ready</source>
@@ -1103,10 +1126,6 @@ Ogni pagina può essere riaperta da sola in seguito dal menu Partita.</translati
         <translation>Apri la guida utente</translation>
     </message>
     <message>
-        <source>Check for &amp;updates</source>
-        <translation>Cerca &amp;aggiornamenti</translation>
-    </message>
-    <message>
         <source>Open the maker&apos;s update page in the browser</source>
         <translation>Apri la pagina degli aggiornamenti del produttore nel browser</translation>
     </message>
@@ -1149,6 +1168,84 @@ Ogni pagina può essere riaperta da sola in seguito dal menu Partita.</translati
     <message>
         <source>Games</source>
         <translation>Partite</translation>
+    </message>
+    <message>
+        <source>Li&amp;ne-up…</source>
+        <translation>&amp;Formazione…</translation>
+    </message>
+    <message>
+        <source>&amp;Mixed doubles: thrower assignment…</source>
+        <translation>Doppio misto: &amp;assegnazione dei lanciatori…</translation>
+    </message>
+    <message>
+        <source>T&amp;imes to comment</source>
+        <translation>&amp;Tempi nel commento</translation>
+    </message>
+    <message>
+        <source>Save ta&amp;gs</source>
+        <translation>Salva i &amp;marcatori</translation>
+    </message>
+    <message>
+        <source>Check for up&amp;dates</source>
+        <translation>Cerca &amp;aggiornamenti</translation>
+    </message>
+</context>
+<context>
+    <name>QColorDialog</name>
+    <message>
+        <source>Hu&amp;e:</source>
+        <translation>&amp;Tinta:</translation>
+    </message>
+    <message>
+        <source>&amp;Val:</source>
+        <translation>&amp;Val:</translation>
+    </message>
+    <message>
+        <source>&amp;Green:</source>
+        <translation>V&amp;erde:</translation>
+    </message>
+    <message>
+        <source>&amp;Custom colors</source>
+        <translation>&amp;Colori personalizzati</translation>
+    </message>
+    <message>
+        <source>&amp;Add to Custom Colors</source>
+        <translation>&amp;Aggiungi ai colori personalizzati</translation>
+    </message>
+    <message>
+        <source>&amp;Pick Screen Color</source>
+        <translation>&amp;Preleva un colore dallo schermo</translation>
+    </message>
+</context>
+<context>
+    <name>QMdiSubWindow</name>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Ripristina</translation>
+    </message>
+    <message>
+        <source>&amp;Move</source>
+        <translation>&amp;Sposta</translation>
+    </message>
+    <message>
+        <source>&amp;Size</source>
+        <translation>&amp;Dimensione</translation>
+    </message>
+    <message>
+        <source>Mi&amp;nimize</source>
+        <translation>Mi&amp;nimizza</translation>
+    </message>
+    <message>
+        <source>Ma&amp;ximize</source>
+        <translation>&amp;Massimizza</translation>
+    </message>
+    <message>
+        <source>Stay on &amp;Top</source>
+        <translation>Sempre in &amp;primo piano</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Chiudi</translation>
     </message>
 </context>
 <context>

@@ -44,7 +44,7 @@ const std::vector<CommandMenu>& entryMenus()
              {SubmenuEnd, ""},
              {C::BackToSetup, QT_TRANSLATE_NOOP("MainWindow", "Back to set-&up…")},
              {Separator, ""},
-             {C::LineupAsk, QT_TRANSLATE_NOOP("MainWindow", "&Line-up…")},
+             {C::LineupAsk, QT_TRANSLATE_NOOP("MainWindow", "Li&ne-up…")},
              {C::Lineup, QT_TRANSLATE_NOOP("MainWindow", "Change line-up &during the game…")},
              {C::PlayerOfStone, QT_TRANSLATE_NOOP("MainWindow", "&Player of this stone…")},
              {Separator, ""},
@@ -54,7 +54,7 @@ const std::vector<CommandMenu>& entryMenus()
              {C::ChooseFirstThrower, QT_TRANSLATE_NOOP("MainWindow", "Choose first &thrower…")},
              {Separator, ""},
              {C::ThrowerAssignment,
-              QT_TRANSLATE_NOOP("MainWindow", "Mixed doubles: thrower &assignment…")},
+              QT_TRANSLATE_NOOP("MainWindow", "&Mixed doubles: thrower assignment…")},
              {C::PowerPlayLeft, QT_TRANSLATE_NOOP("MainWindow", "Power play &left")},
              {C::PowerPlayRight, QT_TRANSLATE_NOOP("MainWindow", "Power play &right")},
              {Separator, ""},
@@ -75,7 +75,7 @@ const std::vector<CommandMenu>& entryMenus()
              {C::TimerModeDeviation, QT_TRANSLATE_NOOP("MainWindow", "&Deviation from plan"), true},
              {C::TimerModeRemaining, QT_TRANSLATE_NOOP("MainWindow", "&Remaining time"), true},
              {SubmenuEnd, ""},
-             {C::TimerToComment, QT_TRANSLATE_NOOP("MainWindow", "&Times to comment")},
+             {C::TimerToComment, QT_TRANSLATE_NOOP("MainWindow", "T&imes to comment")},
              {C::TimerSet, QT_TRANSLATE_NOOP("MainWindow", "S&et game timer…")},
              {C::TimerReset, QT_TRANSLATE_NOOP("MainWindow", "&Reset game timer…")},
              {Separator, ""},
@@ -111,7 +111,7 @@ const std::vector<MenuCommand>& viewCommands()
         {C::PositionRecording, QT_TRANSLATE_NOOP("MainWindow", "&Position recording"), true},
         {C::SwapDirection, QT_TRANSLATE_NOOP("MainWindow", "Swap playing &direction")},
         {C::HouseOption, QT_TRANSLATE_NOOP("MainWindow", "&Second house view"), true},
-        {C::SaveTagging, QT_TRANSLATE_NOOP("MainWindow", "Save &tags"), true},
+        {C::SaveTagging, QT_TRANSLATE_NOOP("MainWindow", "Save ta&gs"), true},
     };
     return commands;
 }

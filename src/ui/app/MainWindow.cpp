@@ -303,7 +303,7 @@ void MainWindow::buildMenus()
     guide->setStatusTip(tr("Open the user guide"));
     connect(guide, &QAction::triggered, this, [this] { HelpCommands::openUserGuide(prompts_); });
     addAction(guide);
-    QAction* updates = help->addAction(tr("Check for &updates"));
+    QAction* updates = help->addAction(tr("Check for up&dates"));
     updates->setStatusTip(tr("Open the maker's update page in the browser"));
     connect(updates, &QAction::triggered, this,
             [this] { HelpCommands::checkForUpdates(prompts_); });

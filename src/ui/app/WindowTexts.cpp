@@ -44,6 +44,25 @@ void install(const QString& path)
     installed().push_back(std::move(translator));
 }
 
+// Qt's own texts that the window texts give mnemonics of their own, where Qt's
+// translations repeat a letter within one menu or dialog: the menu of a game
+// window and the colour dialog of the house view. Listed for the translation
+// files only; Qt asks the window texts first.
+[[maybe_unused]] constexpr const char* kQtTexts[] = {
+    QT_TRANSLATE_NOOP("QMdiSubWindow", "&Restore"),
+    QT_TRANSLATE_NOOP("QMdiSubWindow", "&Move"),
+    QT_TRANSLATE_NOOP("QMdiSubWindow", "&Size"),
+    QT_TRANSLATE_NOOP("QMdiSubWindow", "Mi&nimize"),
+    QT_TRANSLATE_NOOP("QMdiSubWindow", "Ma&ximize"),
+    QT_TRANSLATE_NOOP("QMdiSubWindow", "Stay on &Top"),
+    QT_TRANSLATE_NOOP("QMdiSubWindow", "&Close"),
+    QT_TRANSLATE_NOOP("QColorDialog", "Hu&e:"),
+    QT_TRANSLATE_NOOP("QColorDialog", "&Val:"),
+    QT_TRANSLATE_NOOP("QColorDialog", "&Green:"),
+    QT_TRANSLATE_NOOP("QColorDialog", "&Custom colors"),
+    QT_TRANSLATE_NOOP("QColorDialog", "&Add to Custom Colors"),
+    QT_TRANSLATE_NOOP("QColorDialog", "&Pick Screen Color")};
+
 } // namespace
 
 void unload()

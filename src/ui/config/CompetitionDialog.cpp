@@ -73,7 +73,7 @@ CCompetitionDialog::CCompetitionDialog(CTALVStatsDoc& doc, CConfig& config, Prom
       sheet_(new CRegistryListBox(CRegistryListBox::Shape::DropList, prompts, this)),
       city_(new QLineEdit(this)), ends_(new QComboBox(this)), date_(new QDateEdit(this)),
       time_(new QTimeEdit(this)),
-      switchLastStone_(new QCheckBox(tr("Ask before the last stone &switches"), this)),
+      switchLastStone_(new QCheckBox(tr("Ask before the &last stone switches"), this)),
       stoneALabel_(new QLabel(tr("Stone &A position:"), this)),
       stoneA_(new QSlider(Qt::Horizontal, this)), stoneAValue_(new QLabel(this))
 {

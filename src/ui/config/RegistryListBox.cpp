@@ -14,7 +14,26 @@
 
 namespace {
 constexpr int DeleteQuestionId = 5012;
+constexpr const char* kCommandCaption = "commandCaption";
+
+QString commandCaption(const QPushButton* button)
+{
+    return button->property(kCommandCaption).toString();
 }
+
+// The caption with its mnemonic marker taken out; "&&" stays a literal "&".
+QString withoutMnemonic(const QString& caption)
+{
+    QString text;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption.at(i) != QLatin1Char('&'))
+            text.append(caption.at(i));
+        else if (i + 1 < caption.size() && caption.at(i + 1) == QLatin1Char('&'))
+            text.append(caption.mid(i++, 2));
+    }
+    return text;
+}
+} // namespace
 
 CRegistryListBox::CRegistryListBox(Shape shape, Prompts& prompts, QWidget* parent)
     : QWidget(parent), prompts_(prompts), shape_(shape)
@@ -84,11 +103,15 @@ QPushButton* CRegistryListBox::addButton(const QString& caption, const char* obj
     auto* button = new QPushButton(caption, this);
     button->setObjectName(QLatin1String(objectName));
     button->setAutoDefault(false);
+    // The context menu offers the command with its mnemonic.
+    button->setProperty(kCommandCaption, caption);
     if (shape_ == Shape::DropList) {
-        // Compact row beside the drop-list: the text without its ellipsis.
-        QString compact = caption;
-        button->setText(compact.remove(QStringLiteral("…")));
-        button->setToolTip(compact.remove(QLatin1Char('&')));
+        // Compact row beside the drop-list: the text without its ellipsis, and
+        // without a mnemonic, as a page holds several lists with the same four
+        // buttons; the keyboard reaches them through the list's context menu.
+        const QString compact = withoutMnemonic(QString(caption).remove(QStringLiteral("…")));
+        button->setText(compact);
+        button->setToolTip(QString(compact).replace(QStringLiteral("&&"), QStringLiteral("&")));
     }
     return button;
 }
@@ -234,12 +257,13 @@ QMenu* CRegistryListBox::buildContextMenu()
         return nullptr;
     auto* menu = new QMenu(this);
     menu->setObjectName(QStringLiteral("listCommands"));
-    menu->addAction(new_->text(), this, &CRegistryListBox::newRequested);
+    menu->addAction(commandCaption(new_), this, &CRegistryListBox::newRequested);
     const int row = currentRow();
     if (row >= 0) {
-        menu->addAction(clear_->text(), this, [this] { setCurrentRow(-1); });
-        menu->addAction(edit_->text(), this, [this, row] { Q_EMIT editRequested(row); });
-        menu->addAction(delete_->text(), this, [this, row] { Q_EMIT deleteRequested(row); });
+        menu->addAction(commandCaption(clear_), this, [this] { setCurrentRow(-1); });
+        menu->addAction(commandCaption(edit_), this, [this, row] { Q_EMIT editRequested(row); });
+        menu->addAction(commandCaption(delete_), this,
+                        [this, row] { Q_EMIT deleteRequested(row); });
     }
     return menu;
 }

@@ -42,19 +42,24 @@ constexpr int DrawColour = 1, TakeoutColour = 2, ThroughColour = 3, HandleColour
               PointsColour = 0;
 
 // Short captions of the handle buttons (plain and the two advanced deliveries).
-const std::array<const char*, 6> kHandleAbbreviations{"In",    "Out",   "I i-o",
-                                                      "O i-o", "I o-i", "O o-i"};
+const std::array<const char*, 6> kHandleAbbreviations{
+    QT_TRANSLATE_NOOP("CTALVStatsView", "In"),    QT_TRANSLATE_NOOP("CTALVStatsView", "Out"),
+    QT_TRANSLATE_NOOP("CTALVStatsView", "I i-o"), QT_TRANSLATE_NOOP("CTALVStatsView", "O i-o"),
+    QT_TRANSLATE_NOOP("CTALVStatsView", "I o-i"), QT_TRANSLATE_NOOP("CTALVStatsView", "O o-i")};
 
 QString objectNameOf(int id)
 {
     return QString::number(id);
 }
 
-// The first word of a name, cut to six characters and a dot beyond seven.
+// The first word of a name, cut to six characters and a dot beyond seven; a
+// word of one letter in front ("à travers") is passed over.
 QString abbreviation(const QString& name)
 {
     static const QRegularExpression separators(QStringLiteral("[ /(]"));
     QString word = name.section(separators, 0, 0, QString::SectionSkipEmpty);
+    if (word.size() == 1 && word.at(0).isLetter())
+        word = name.section(separators, 1, 1, QString::SectionSkipEmpty);
     if (word.isEmpty())
         word = name;
     if (word.size() > 7)
@@ -278,9 +283,9 @@ void CTALVStatsView::buildControls()
     okFont.setBold(true);
     ok_->setFont(okFont);
     ok_->setFocusPolicy(Qt::StrongFocus);
-    previous_ = command(EntryId::Previous, QStringLiteral("Previous"));
-    next_ = command(EntryId::Next, QStringLiteral("Next"));
-    return_ = command(EntryId::Return, QStringLiteral("Return"));
+    previous_ = command(EntryId::Previous, tr("Previous"));
+    next_ = command(EntryId::Next, tr("Next"));
+    return_ = command(EntryId::Return, tr("Return"));
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
@@ -500,7 +505,7 @@ void CTALVStatsView::applyCaptions()
     for (std::size_t i = 0; i < handleButtons_.size(); ++i) {
         const int code = int(i);
         const QChar key = Vocabulary::accelerator(Vocabulary::handleLabel(code));
-        const QString caption = captionWithKey(key, QLatin1String(kHandleAbbreviations[i]));
+        const QString caption = captionWithKey(key, tr(kHandleAbbreviations[i]));
         if (handleButtons_[i]->shortCaption() != caption) {
             handleButtons_[i]->setShortCaption(caption);
             handleButtons_[i]->SetUpButton(0, code, Vocabulary::handleName(code), false,

@@ -52,10 +52,19 @@ QFont captionFont(QFont font, bool bold, const QString& caption, int width)
 } // namespace
 
 CTALVMFCButton::CTALVMFCButton(const QString& shortCaption, QWidget* parent)
-    : QPushButton(shortCaption, parent), shortCaption_(shortCaption)
+    : QPushButton(parent), shortCaption_(shortCaption)
 {
     setCheckable(true);
     setAutoDefault(false);
+    showCaption(shortCaption);
+}
+
+void CTALVMFCButton::showCaption(const QString& caption)
+{
+    setText(caption);
+    // The marked letter is the form's plain key for the entry; Alt with it
+    // belongs to the menus of the window, so the button takes no shortcut.
+    setShortcut(QKeySequence());
 }
 
 QChar CTALVMFCButton::mnemonicOf(const QString& caption)
@@ -99,13 +108,13 @@ void CTALVMFCButton::setShortCaption(const QString& caption)
 {
     shortCaption_ = caption;
     if (compact_)
-        setText(caption);
+        showCaption(caption);
 }
 
 void CTALVMFCButton::SetCompact()
 {
     compact_ = true;
-    setText(shortCaption_);
+    showCaption(shortCaption_);
     const QRect d = designed_;
     if (stretch_)
         setGeometry(d);
@@ -116,7 +125,7 @@ void CTALVMFCButton::SetCompact()
 void CTALVMFCButton::SetWide()
 {
     compact_ = false;
-    setText(longCaption_.isEmpty() ? shortCaption_ : longCaption_);
+    showCaption(longCaption_.isEmpty() ? shortCaption_ : longCaption_);
     const QRect d = designed_;
     if (stretch_) // integer forms of trunc(w * 1.75) and trunc(w * 2.75)
         setGeometry(d.x() + (d.width() * 7) / 4 * gridColumn_, d.y(), (d.width() * 11) / 4,

@@ -5,8 +5,10 @@
 #include <QRect>
 #include <QString>
 
-// A checkable button of the shot-entry form with a short caption (carrying a
-// keyboard mnemonic) for the narrow layout and a long one for the wide layout.
+// A checkable button of the shot-entry form with a short caption (its key
+// letter marked) for the narrow layout and a long one for the wide layout. The
+// marked letter is the form's own key for the entry, pressed alone; the button
+// takes no Alt shortcut, which belongs to the window's menus.
 // It paints itself flat in the form's background colour or in one of the four
 // button colours, unless the application look paints it.
 class CTALVMFCButton : public QPushButton
@@ -57,6 +59,7 @@ protected:
 
 private:
     QColor formBackground() const;
+    void showCaption(const QString& caption);
 
     QString shortCaption_, longCaption_;
     int gridRow_ = 0, gridColumn_ = 0;
