@@ -3,13 +3,13 @@
 #include "core/base/LocalFiles.h"
 #include "core/base/SettingsKeys.h"
 #include "core/base/Texts.h"
+#include "core/base/WholeFile.h"
 #include "core/files/BinaryReader.h"
 #include "core/files/BinaryWriter.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <array>
 
@@ -241,14 +241,7 @@ bool CConfig::Save() const
     // A file the next start could not read is not written.
     if (bytes.size() > MaxFileBytes)
         return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return WholeFile::save(path, bytes).ok();
 }
 
 void CConfig::ResetToDefaults(bool dropMyTeam)

@@ -2,10 +2,9 @@
 
 #include "core/base/LocalFiles.h"
 #include "core/base/SettingsKeys.h"
+#include "core/base/WholeFile.h"
 #include "core/files/BinaryReader.h"
 #include "core/files/BinaryWriter.h"
-
-#include <QSaveFile>
 
 #include <algorithm>
 
@@ -49,14 +48,7 @@ bool Export(const CConfig& config, int categoryIndex, const QString& path)
     const QByteArray bytes = out.take();
     if (bytes.size() > CConfig::MaxFileBytes)
         return false; // no installation could import it
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return WholeFile::save(path, bytes).ok();
 }
 
 QString Import(CConfig& config, const QString& path, Prompts& prompts)

@@ -1,10 +1,12 @@
 #include "core/config/Config.h"
+#include "core/config/ConfigExchange.h"
 
 #include "core/base/Settings.h"
 #include "core/base/SettingsKeys.h"
 #include "core/files/BinaryReader.h"
 #include "core/files/BinaryWriter.h"
 
+#include "support/FileSizeLimit.h"
 #include "support/TestSettings.h"
 
 #include <QDir>
@@ -299,6 +301,28 @@ TEST_F(ConfigTest, SaveWritesEverythingAndFailsWithoutAFolder)
     EXPECT_FALSE(config.Save());
     config.path.clear();
     EXPECT_FALSE(config.Save());
+}
+
+// A disk that fills while the registry or an export is written: the save
+// fails, the registry file stays as it was and no cut export is left.
+TEST_F(ConfigTest, AFullDiskKeepsTheRegistryFileAndLeavesNoCutExport)
+{
+    CConfig config;
+    config.Load();
+    ASSERT_TRUE(config.Save());
+    const QByteArray before = readAll(filePath());
+    ASSERT_GT(before.size(), 200);
+    config.statisticians.push_back({1, QStringLiteral("Eva"), QStringLiteral("coach")});
+    const QString exported = folder_.path() + QStringLiteral("/export.config");
+    {
+        const FileSizeLimit full(rlim_t(before.size() / 2));
+        EXPECT_FALSE(config.Save());
+        EXPECT_FALSE(ConfigExchange::Export(config, 0, exported));
+    }
+    EXPECT_EQ(readAll(filePath()), before);
+    EXPECT_FALSE(QFile::exists(exported));
+    EXPECT_TRUE(config.Save());
+    EXPECT_TRUE(ConfigExchange::Export(config, 0, exported));
 }
 
 TEST_F(ConfigTest, DamagedFileIsKeptBesideTheDefaults)
