@@ -37,6 +37,18 @@ QString withGameFolders(QString folder, const GameNames& names, bool create)
     return folder;
 }
 
+// A folder from the settings as the games go there: empty means the fallback,
+// and a relative one lies inside the user's games folder, never in the
+// process's working folder.
+QString absoluteFolder(const QString& folder, const QString& fallback)
+{
+    if (folder.isEmpty())
+        return fallback;
+    if (QDir::isRelativePath(folder))
+        return UserFolders::gamesFolder() + folder;
+    return folder;
+}
+
 QString joined(const QString& folder, const GameNames& names, Replacements replacements)
 {
     return folder +
@@ -82,9 +94,8 @@ QString gamesFolderFor(qint16 competitionId, const QString& competition, const Q
                        bool create)
 {
     // Read with an empty default: the games folder is filled in here.
-    QString folder = Settings::read(Key::Setup::Path, QString());
-    if (folder.isEmpty())
-        folder = UserFolders::gamesFolder();
+    const QString folder =
+        absoluteFolder(Settings::read(Key::Setup::Path, QString()), UserFolders::gamesFolder());
     return withGameFolders(folder, GameNames{competitionId, competition, event, {}, {}, {}, {}},
                            create);
 }
@@ -97,17 +108,16 @@ QString newDocumentPath(const GameNames& names)
 
 QString derivedPath(const GameNames& names, int gameState)
 {
+    // Finished games go to the backup folder; every other state (7 and the
+    // other values only files bring included) is a game not finished, which
+    // stays with the games.
     const QString base = UserFolders::gamesFolder();
     QString folder;
-    if (gameState <= 6) {
-        folder = Settings::read(Key::Setup::Path, QString());
-        if (folder.isEmpty())
-            folder = base;
-    } else if (gameState >= 8) {
-        folder = Settings::read(Key::Setup::BackupPath);
-        if (folder.isEmpty())
-            folder = base + QStringLiteral("Backup");
-    }
+    if (gameState >= 8)
+        folder =
+            absoluteFolder(Settings::read(Key::Setup::BackupPath), base + QStringLiteral("Backup"));
+    else
+        folder = absoluteFolder(Settings::read(Key::Setup::Path, QString()), base);
     return joined(withGameFolders(folder, names, true), names, Replacements::All);
 }
 

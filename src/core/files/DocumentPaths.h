@@ -34,8 +34,9 @@ struct GameNames
     QString ShortName2;
 };
 
-// Setup/Path (or the games folder), then the competition (when it has an id)
-// and the event as folder levels, ending in a separator; made when asked.
+// Setup/Path (or the games folder; a relative Setup/Path lies inside it), then
+// the competition (when it has an id) and the event as folder levels, ending
+// in a separator; made when asked.
 QString gamesFolderFor(qint16 competitionId, const QString& competition, const QString& event,
                        bool create);
 
@@ -44,8 +45,10 @@ QString gamesFolderFor(qint16 competitionId, const QString& competition, const Q
 QString newDocumentPath(const GameNames& names);
 
 // The path derived again once the game is set up or changed: the games folder
-// while the game is not finished, the backup folder once it is. The folders are
-// created; a folder that cannot be made is left to the save to report.
+// while the game is not finished (any state below 8), the backup folder once
+// it is. A relative folder setting lies inside the user's games folder, so the
+// path is never relative. The folders are created; a folder that cannot be
+// made is left to the save to report.
 QString derivedPath(const GameNames& names, int gameState);
 
 } // namespace DocumentPaths

@@ -9,6 +9,7 @@
 #include <QDate>
 #include <QTime>
 
+#include <algorithm>
 #include <ctime>
 
 namespace TagExport {
@@ -214,9 +215,15 @@ QString abbreviatedName(const QString& name, const QString& separator)
 
 QString tagFilePath(const QString& gamePath)
 {
-    QString path = gamePath;
-    path.remove(QStringLiteral(".cus"));
-    return path + QStringLiteral("_tag.csv");
+    // Only the file name loses ".cus": a folder named "season.cus" stays the
+    // folder the game is in.
+    qsizetype nameStart = gamePath.lastIndexOf(QLatin1Char('/')) + 1;
+#ifdef Q_OS_WIN
+    nameStart = std::max(nameStart, gamePath.lastIndexOf(QLatin1Char('\\')) + 1);
+#endif
+    QString name = gamePath.mid(nameStart);
+    name.remove(QStringLiteral(".cus"));
+    return gamePath.left(nameStart) + name + QStringLiteral("_tag.csv");
 }
 
 QString buildText(CGame& original, const Input& input)

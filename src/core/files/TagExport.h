@@ -20,7 +20,8 @@ QString cleanedText(const QString& text);
 // Team and player names: "Anna Maria Berg" gives "A_Berg".
 QString abbreviatedName(const QString& name, const QString& separator);
 
-// The game file's path without ".cus", followed by "_tag.csv".
+// The game file's path with ".cus" removed from its file name (not from its
+// folders), followed by "_tag.csv".
 QString tagFilePath(const QString& gamePath);
 
 struct Input

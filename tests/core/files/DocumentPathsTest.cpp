@@ -6,6 +6,8 @@
 #include "support/TestSettings.h"
 
 #include <QDir>
+#include <QFile>
+#include <QScopeGuard>
 
 using DocumentPaths::Replacements;
 
@@ -95,4 +97,51 @@ TEST_F(DocumentPathsTest, FinishedGameGoesToTheBackupFolderAndFoldersAreMade)
     const QString finished = DocumentPaths::derivedPath(game, 8);
     EXPECT_TRUE(finished.startsWith(games_.filePath(QStringLiteral("backup/WCC/"))));
     EXPECT_TRUE(QDir(games_.filePath(QStringLiteral("backup/WCC/Tie Break"))).exists());
+}
+
+TEST_F(DocumentPathsTest, ADerivedPathIsNeverRelative)
+{
+    // This test's documents folder: derived paths make their folders.
+    const QByteArray home = qgetenv("HOME");
+    qputenv("HOME", QFile::encodeName(games_.path()));
+    const auto restore = qScopeGuard([&] { qputenv("HOME", home); });
+    const QString base = UserFolders::gamesFolder();
+    ASSERT_TRUE(base.startsWith(games_.path())) << base.toStdString();
+    const QString own = games_.filePath(QStringLiteral("own"));
+    const QString sep = QDir::separator();
+
+    const struct
+    {
+        const char* path;   // Setup/Path; "*" for the folder own
+        const char* backup; // Setup/BackupPath
+        int state;
+        QString folder; // where the competition and event folders go
+    } cases[] = {
+        {"", "", 7, base},
+        {"*", "", 7, own + sep},
+        {"", "", 3, base},
+        {"", "", 6, base},
+        {"", "", 8, base + "Backup" + sep},
+        {"season", "", 6, base + "season" + sep},
+        {"season", "old", 7, base + "season" + sep},
+        {"", "old", 8, base + "old" + sep},
+        {"", "old", 9, base + "old" + sep},
+    };
+    const auto game = names(QStringLiteral("WCC"), QStringLiteral("Men"));
+    for (const auto& c : cases) {
+        const std::string label =
+            std::string(c.path) + "|" + c.backup + "|" + std::to_string(c.state);
+        Settings::write(Key::Setup::Path, QLatin1String(c.path) == QLatin1String("*")
+                                              ? own
+                                              : QString::fromUtf8(c.path));
+        Settings::write(Key::Setup::BackupPath, QString::fromUtf8(c.backup));
+        const QString derived = DocumentPaths::derivedPath(game, c.state);
+        EXPECT_EQ(derived, c.folder + "WCC" + sep + "Men" + sep + "Session1-SheetB-SUI-CAN")
+            << label;
+        EXPECT_TRUE(QDir::isAbsolutePath(derived)) << label;
+        EXPECT_TRUE(QDir(c.folder + "WCC" + sep + "Men").exists()) << label;
+    }
+    Settings::write(Key::Setup::Path, QStringLiteral("season"));
+    EXPECT_EQ(DocumentPaths::newDocumentPath(game),
+              base + "season" + sep + "WCC" + sep + "Men" + sep + "Session1-SheetB-SUI-CAN");
 }

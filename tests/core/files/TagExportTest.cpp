@@ -211,6 +211,11 @@ TEST_F(TagExportTest, PathsAndTheWrittenFile)
               QStringLiteral("/g/Session1-SheetA-SWE-NOR_tag.csv"));
     EXPECT_EQ(TagExport::tagFilePath(QStringLiteral("/g/game.CUS")),
               QStringLiteral("/g/game.CUS_tag.csv"));
+    // Folders keep their names: the tag list lies beside the game.
+    EXPECT_EQ(TagExport::tagFilePath(QStringLiteral("/season.cus/games/g.cus")),
+              QStringLiteral("/season.cus/games/g_tag.csv"));
+    EXPECT_EQ(TagExport::tagFilePath(QStringLiteral("season.cus/a.cus.cus")),
+              QStringLiteral("season.cus/a_tag.csv"));
 
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("game_tag.csv"));
