@@ -263,7 +263,9 @@ TEST_F(MisCommandsTest, ReminderByLeadAndEndUnlessSetOrSwitchedOff)
         SCOPED_TRACE(testing::Message() << c.total1 << ":" << c.total2 << " end " << c.end);
         EXPECT_EQ(prompts_.messages,
                   c.shown ? QStringList{"No MIS stone has been set yet. Please mark the most "
-                                        "important stone of the game."}
+                                        "important stone of the game: go back to that stone "
+                                        "with Edit › Previous stone (Backspace), then choose "
+                                        "Edit › Set most important shot."}
                           : QStringList{});
         if (c.shown) {
             EXPECT_EQ(prompts_.messageIcons.value(0), Prompts::Icon::Information);
