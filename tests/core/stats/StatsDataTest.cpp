@@ -65,7 +65,8 @@ TEST_F(StatsDataTest, PercentagesAreEightCharactersRightAligned)
     };
     for (const Case& c : cases) {
         CStatsData stats;
-        stats.AddGame(gameWith(c.shots), true, 0, false);
+        const CGame game = gameWith(c.shots); // the statistics keep a pointer to it
+        stats.AddGame(game, true, 0, false);
         EXPECT_EQ(stats.GetPercentText(0, 5, 0), QLatin1String(c.text));
     }
 }
@@ -161,7 +162,8 @@ TEST_F(StatsDataTest, SecondStonesAndEndHalves)
     EXPECT_EQ(stats.GetPercentText(0, 5, 707), QStringLiteral("  75.0 %"));
 
     CStatsData early;
-    early.AddGame(gameWith({{0, 0, 0, 0, 0, 4}}, {1, 0, 0, 0}), true, 0, false);
+    const CGame earlyGame = gameWith({{0, 0, 0, 0, 0, 4}}, {1, 0, 0, 0});
+    early.AddGame(earlyGame, true, 0, false);
     EXPECT_EQ(early.splitEnd(), 0);
     EXPECT_EQ(early.GetPercentText(0, 5, 71), CStatsData::noDataText()); // no first half
 }
@@ -187,7 +189,8 @@ TEST_F(StatsDataTest, DifferenceToTheOpponent)
     stats.AddGame(twoThirds, true, 0, false);
     EXPECT_EQ(stats.GetDifferenceText(0, 5, 0), QStringLiteral(" +16.7 %"));
     stats.Reset();
-    stats.AddGame(gameWith({{0, 0, 0, 0, 0, 2}, {0, 1, 0, 0, 0, 2}}), true, 0, false);
+    const CGame even = gameWith({{0, 0, 0, 0, 0, 2}, {0, 1, 0, 0, 0, 2}});
+    stats.AddGame(even, true, 0, false);
     EXPECT_EQ(stats.GetDifferenceText(0, 5, 0), QStringLiteral("  +0.0 %"));
 }
 
