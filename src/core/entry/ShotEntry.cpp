@@ -364,9 +364,9 @@ void ShotEntryController::expandComment()
 void ShotEntryController::fillLabels()
 {
     const CGame& g = game();
-    state_.endNumber = QString::number(g.CurrentEnd + 1);
-    state_.playerNumber = QString::number(
-        g.isMixedDoubles() ? g.CurrentPlayer * 2 + g.CurrentStone - 2 : g.CurrentPlayer + 1);
+    state_.endNumber = QString::number(g.ShownEndNumber());
+    state_.playerNumber =
+        QString::number(g.isMixedDoubles() ? g.MixedDoublesStoneNumber() : g.CurrentPlayer + 1);
     state_.stoneNumber = QString::number(g.CurrentStone + 1);
     for (int slot = 0; slot < CGame::TeamCount; ++slot) {
         state_.teamLabels[std::size_t(slot)] = g.Teams[std::size_t(slot)].ShortName;
@@ -413,7 +413,7 @@ void ShotEntryController::ShowEntry()
     selectPoints(stone.Points, false);
     state_.remark = timeOuts_.shownRemark(stone.Remark);
     state_.comment = stone.Comment;
-    doc_.StatusText = Texts::get(kEndLabelId).arg(game().CurrentEnd + 1);
+    doc_.StatusText = Texts::get(kEndLabelId).arg(game().ShownEndNumber());
     Q_EMIT doc_.viewsToRefresh();
     notify();
     if (quickShown_ && view_)

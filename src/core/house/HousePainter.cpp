@@ -19,9 +19,12 @@ HouseSponsors HouseSponsors::fromSettings()
 
 QString houseTitle(const CGame& game, const QString& ownerMark)
 {
-    // In 64 bits: a file may hold any position.
-    const qint64 stone = qint64(game.CurrentOrder) + 4 * qint64(game.CurrentPlayer) +
-                         2 * qint64(game.CurrentStone) + 1;
+    // In 64 bits: a file may hold any position. In mixed doubles the team's
+    // stone, as the form names it.
+    const qint64 stone = game.isMixedDoubles()
+                             ? game.MixedDoublesStoneNumber()
+                             : qint64(game.CurrentOrder) + 4 * qint64(game.CurrentPlayer) +
+                                   2 * qint64(game.CurrentStone) + 1;
     return QStringLiteral("%1 - %2: %3 %4, %5 %6       %7")
         .arg(game.Teams[0].Text, game.Teams[1].Text, Texts::get(5024))
         .arg(qint64(game.CurrentEnd) + 1)

@@ -386,6 +386,13 @@ bool CGame::isFirstStoneOfEnd() const
     return CurrentOrder == 0 && CurrentPlayer == 0 && CurrentStone == 0;
 }
 
+int CGame::ShownEndNumber() const
+{
+    const bool pastLastEnd = GameState == 8 && ReviewMode == 0 && CurrentEnd > 0 &&
+                             isFirstStoneOfEnd() && currentPosition() == recordingPosition();
+    return pastLastEnd ? CurrentEnd : CurrentEnd + 1;
+}
+
 // One stone back in delivery order. Mixed doubles walks the five delivered stones
 // of each team (player 3 stone 1 back to player 1 stone 1) and, like a regular
 // game, visits both teams' stones of every end.

@@ -151,6 +151,15 @@ public:
     void PlacePositionedStones(int powerPlay);
 
     bool isFirstStoneOfEnd() const;
+    // The end the windows name (from 1): a finished game that stands at the
+    // first stone after its last end names that last end, not the next one.
+    int ShownEndNumber() const;
+    // Mixed doubles: the team's stone of the end (1..5) the windows name; in
+    // 64 bits, as a file may hold any position.
+    qint64 MixedDoublesStoneNumber() const
+    {
+        return 2 * qint64(CurrentPlayer) + qint64(CurrentStone) - 2;
+    }
     bool isFirstStoneOfGame() const { return CurrentEnd == 0 && isFirstStoneOfEnd(); }
     bool isLastStoneOfEnd() const { return CurrentOrder + CurrentPlayer + CurrentStone == 5; }
 

@@ -5,6 +5,7 @@
 #include "core/base/SettingsKeys.h"
 #include "core/base/Texts.h"
 #include "core/files/Document.h"
+#include "core/house/HousePainter.h"
 #include "core/record/Vocabulary.h"
 
 #include "support/ScriptedEntryDialogs.h"
@@ -127,7 +128,9 @@ TEST_F(ShotEntryTest, RegularGameIsRecordedScoredFinishedAndSaved)
     EXPECT_FALSE(doc_->IsModified());
     EXPECT_EQ(recorded(0, 0).TaskName, Vocabulary::taskLabel(0));
     EXPECT_EQ(recorded(0, 0).TeamId, game().Teams[0].Id);
-    EXPECT_EQ(doc_->StatusText, Texts::get(5025).arg(11));
+    // Finished after the tenth end: the tenth is named, not the one after it.
+    EXPECT_EQ(doc_->StatusText, Texts::get(5025).arg(10));
+    EXPECT_EQ(entry().state().endNumber, QStringLiteral("10"));
 
     // A finished game keeps its entries and says why; re-opening makes it editable.
     const int task = entry().state().task;
@@ -139,6 +142,38 @@ TEST_F(ShotEntryTest, RegularGameIsRecordedScoredFinishedAndSaved)
     EXPECT_EQ(game().GameState, 6);
     EXPECT_TRUE(entry().state().enabled);
     EXPECT_EQ(game().Teams[0].TeamTotal, total1);
+    EXPECT_EQ(entry().state().endNumber, QStringLiteral("11")); // recording goes on there
+}
+
+TEST_F(ShotEntryTest, AFinishedGameNamesTheEndItWasFinishedIn)
+{
+    struct Case
+    {
+        const char* what;
+        int stonesOfTenthEnd;
+        int shownEnd;
+    };
+    const Case cases[] = {{"finished after the ninth end", 0, 9},
+                          {"finished in the tenth end", 3, 10}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        open();
+        for (int end = 0; end < 9; ++end)
+            playEnd(end % 2, 1 - end % 2);
+        for (int i = 0; i < c.stonesOfTenthEnd; ++i)
+            shot();
+        dialogs_.results.append({1, 0});
+        entry().FinishGame();
+        ASSERT_EQ(game().GameState, 8);
+        EXPECT_EQ(entry().state().endNumber, QString::number(c.shownEnd));
+        EXPECT_EQ(doc_->StatusText, Texts::get(5025).arg(c.shownEnd));
+
+        // Reviewing the first end names it; back where recording stands, the last one again.
+        entry().GotoPosition(0, 0, 0);
+        EXPECT_EQ(entry().state().endNumber, QStringLiteral("1"));
+        entry().Return();
+        EXPECT_EQ(entry().state().endNumber, QString::number(c.shownEnd));
+    }
 }
 
 TEST_F(ShotEntryTest, IncompleteEntryMarksWhatIsMissingAndStays)
@@ -484,6 +519,24 @@ TEST_F(ShotEntryTest, MixedDoublesChoosesFirstThrowerPowerPlayAndThrowers)
     EXPECT_EQ(game().currentStone().Positions[2].y, 2150);
     EXPECT_EQ(entry().state().playerNumber, "1");
     EXPECT_TRUE(entry().state().mixedDoubles);
+}
+
+TEST_F(ShotEntryTest, MixedDoublesHouseTitleNamesTheStoneAsTheFormDoes)
+{
+    Settings::write(Key::Options::MixedDoubles, 1);
+    open();
+    ASSERT_TRUE(game().isMixedDoubles());
+    // Both teams' stones of an end, 1 to 5 each, in delivery order.
+    const QStringList expected = {"1", "1", "2", "2", "3", "3", "4", "4", "5", "5"};
+    for (int i = 0; i < expected.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(entry().state().playerNumber, expected[i]);
+        const QString title = houseTitle(game());
+        EXPECT_TRUE(title.contains(QStringLiteral(", %1 %2 ").arg(Texts::get(5107), expected[i])))
+            << title.toStdString();
+        if (i + 1 < expected.size())
+            shot();
+    }
 }
 
 TEST_F(ShotEntryTest, MixedDoublesFirstThrowerChoiceSwapsTheBlocks)
