@@ -411,8 +411,7 @@ GameFileWriteResult writeGameFile(const QString& path, const DocumentFields& doc
     if (bytes.size() > MaxGameFileBytes) {
         return {false, QLatin1String(GameFileText::FailedToSave) +
                            QStringLiteral(" The game would need %1 MiB, more than the %2 MiB a "
-                                          "game file may hold: its remarks, comments or "
-                                          "summaries are too long.")
+                                          "game file may hold: its texts are too long.")
                                .arg((bytes.size() + kMiB - 1) / kMiB)
                                .arg(MaxGameFileBytes / kMiB)};
     }
