@@ -283,6 +283,54 @@ TEST_F(ConfigDialogsTest, PlayersBrowserCancelPutsTheTeamBack)
     EXPECT_EQ(saved().categories.front().events.front().teams.front(), before);
 }
 
+TEST_F(ConfigDialogsTest, PlayersBrowserShowsNameNumberAndSkipInColumns)
+{
+    std::vector<CConfigPlayer>& players =
+        config.categories.front().events.front().teams.front().players;
+    players[0].name = QStringLiteral("Al");
+    players[1].name = QStringLiteral("Bartholomew Longname-Smith");
+    CPlayersBrowser browser(config, 0, 0, 0, prompts);
+    browser.resize(700, 400);
+    browser.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&browser));
+    QListWidget* list = browser.listBox()->list();
+    const QImage shown = list->viewport()->grab().toImage();
+    const QFontMetrics metrics(list->font());
+    int widestName = 0;
+    for (const CConfigPlayer& player : players)
+        widestName = std::max(widestName, metrics.horizontalAdvance(player.name));
+
+    // Where each row's number starts: the first ink beyond every name.
+    QList<int> numberStarts;
+    for (int row = 0; row < list->count(); ++row) {
+        const QRect rect = list->visualItemRect(list->item(row));
+        // The text's band, clear of a focus frame around the row; text is dark
+        // on any row background.
+        const QRgb background = shown.pixel(rect.right() - 4, rect.center().y());
+        const auto inkAt = [&](int x) {
+            for (int y = rect.top() + 3; y < rect.bottom() - 2; ++y) {
+                if (std::abs(qGray(shown.pixel(x, y)) - qGray(background)) > 60)
+                    return true;
+            }
+            return false;
+        };
+        const int ownName = metrics.horizontalAdvance(players[std::size_t(row)].name);
+        int start = rect.left() + widestName + 2;
+        while (start < rect.right() && !inkAt(start))
+            ++start;
+        numberStarts.append(start);
+        // Between a row's name and its number there is only the gap.
+        for (int x = rect.left() + ownName + 6; x < start; ++x)
+            EXPECT_FALSE(inkAt(x)) << "row " << row << " x " << x;
+        EXPECT_GE(start - (rect.left() + widestName),
+                  metrics.horizontalAdvance(QStringLiteral("  ")))
+            << "row " << row;
+    }
+    ASSERT_EQ(numberStarts.size(), int(players.size()));
+    for (const int start : numberStarts)
+        EXPECT_NEAR(start, numberStarts.front(), 1);
+}
+
 TEST_F(ConfigDialogsTest, CompetitionConfirmWritesTheDocumentAndTheRememberedValues)
 {
     doc.fields().Competition = {config.categories.front().name, 0};

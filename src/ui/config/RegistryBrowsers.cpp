@@ -5,7 +5,11 @@
 
 #include "core/base/Prompts.h"
 
+#include <QApplication>
 #include <QDialogButtonBox>
+#include <QListWidget>
+#include <QPainter>
+#include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
 using ConfigEditing::BrowserCommit;
@@ -30,6 +34,85 @@ bool validRow(int row, std::size_t size)
 {
     return row >= 0 && std::size_t(row) < size;
 }
+
+// Shows rows of tab-separated fields ("name, tab, number, tab, Skip") in
+// columns: each field starts where the widest field before it ends in any row,
+// plus a gap, as a list with tab stops shows them.
+class TabColumns : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem item(option);
+        initStyleOption(&item, index);
+        const QStringList fields = item.text.split(QLatin1Char('\t'));
+        item.text.clear();
+        const QWidget* widget = item.widget;
+        QStyle* style = widget ? widget->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &item, painter, widget);
+        const QRect area = style->subElementRect(QStyle::SE_ItemViewItemText, &item, widget)
+                               .adjusted(textMargin(item), 0, 0, 0);
+        const QList<int> starts = columnStarts(*index.model(), item.fontMetrics);
+        const QPalette::ColorGroup group =
+            !(item.state & QStyle::State_Enabled) ? QPalette::Disabled
+            : (item.state & QStyle::State_Active) ? QPalette::Normal
+                                                  : QPalette::Inactive;
+        painter->save();
+        painter->setFont(item.font);
+        painter->setPen(item.palette.color(group, (item.state & QStyle::State_Selected)
+                                                      ? QPalette::HighlightedText
+                                                      : QPalette::Text));
+        for (qsizetype i = 0; i < fields.size(); ++i)
+            painter->drawText(area.adjusted(starts.value(i), 0, 0, 0),
+                              Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, fields[i]);
+        painter->restore();
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem item(option);
+        initStyleOption(&item, index);
+        const QStringList fields = item.text.split(QLatin1Char('\t'));
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        const int width = columnStarts(*index.model(), item.fontMetrics).value(fields.size() - 1) +
+                          item.fontMetrics.horizontalAdvance(fields.constLast()) +
+                          3 * textMargin(item);
+        size.setWidth(std::max(size.width(), width));
+        return size;
+    }
+
+    // Where each column starts, counted from the text's left edge.
+    static QList<int> columnStarts(const QAbstractItemModel& model, const QFontMetrics& metrics)
+    {
+        QList<int> widest;
+        for (int row = 0; row < model.rowCount(); ++row) {
+            const QStringList fields =
+                model.index(row, 0).data().toString().split(QLatin1Char('\t'));
+            for (qsizetype i = 0; i < fields.size(); ++i) {
+                if (widest.size() <= i)
+                    widest.append(0);
+                widest[i] = std::max(widest[i], metrics.horizontalAdvance(fields[i]));
+            }
+        }
+        const int gap = 2 * metrics.horizontalAdvance(QLatin1Char('M'));
+        QList<int> starts{0};
+        for (qsizetype i = 0; i + 1 < widest.size(); ++i)
+            starts.append(starts.constLast() + widest[i] + gap);
+        return starts;
+    }
+
+private:
+    static int textMargin(const QStyleOptionViewItem& item)
+    {
+        const QWidget* widget = item.widget;
+        return (widget ? widget->style() : QApplication::style())
+                   ->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) +
+               1;
+    }
+};
 
 } // namespace
 
@@ -286,6 +369,7 @@ CPlayersBrowser::CPlayersBrowser(CConfig& config, int category, int event, int t
                                                               .events[std::size_t(event)]
                                                               .teams[std::size_t(team)])
 {
+    list_->list()->setItemDelegate(new TabColumns(list_->list()));
     start();
 }
 
