@@ -279,8 +279,16 @@ public:
         QFont font(QStringLiteral("Arial"));
         font.setPointSizeF(7.0);
         p_.setFont(font);
-        const QRect box =
-            p_.boundingRect(QRect(8, 5, 10000, 1000), Qt::AlignLeft | Qt::AlignTop, in_.title);
+        // With the stones drawn it keeps clear of their row along the top edge
+        // (waiting or out of play, centred 0.5 ft from it): below the row, or
+        // beside it in the rotated display.
+        QPoint origin(8, 5);
+        if (!in_.marks) {
+            const int clear = int(std::ceil(g_.drawY(50.0) + g_.stoneRadius())) + 2;
+            origin = g_.rotated() ? QPoint(clear, 5) : QPoint(8, clear);
+        }
+        const QRect box = p_.boundingRect(QRect(origin, QSize(10000, 1000)),
+                                          Qt::AlignLeft | Qt::AlignTop, in_.title);
         p_.fillRect(box, Qt::white);
         p_.setPen(Qt::black);
         p_.drawText(box, Qt::AlignLeft | Qt::AlignTop, in_.title);

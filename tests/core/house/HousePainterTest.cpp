@@ -361,8 +361,9 @@ TEST_F(HousePainterTest, TitleLineOnWhiteAtTheTopLeft)
 
     title_ = houseTitle(game);
     const QImage image = render(HouseOutput::ExportStones);
+    // Below the row of stones along the top edge (centred at 20 px, r = 18.3).
     int dark = 0, white = 0;
-    for (int y = 5; y < 15; ++y)
+    for (int y = 41; y < 51; ++y)
         for (int x = 8; x < 60; ++x) {
             const QColor c = image.pixelColor(x, y);
             dark += c.lightness() < 100 ? 1 : 0;
@@ -370,6 +371,56 @@ TEST_F(HousePainterTest, TitleLineOnWhiteAtTheTopLeft)
         }
     EXPECT_GT(dark, 10);
     EXPECT_GT(white, 100);
+}
+
+// The row along the top edge (out-of-play stones, or the waiting ones of the
+// other direction) stays clear of a long title, also in the rotated display:
+// no pixel the title changes lies on a stone.
+TEST_F(HousePainterTest, TitleKeepsClearOfTheRowAlongTheTopEdge)
+{
+    loadLanguage(QStringLiteral("ENG"));
+    CGame& game = doc_->game();
+    game.Teams[0].Text = QStringLiteral("Switzerland Women");
+    game.Teams[1].Text = QStringLiteral("Canada Women");
+    struct Case
+    {
+        const char* what;
+        int direction;
+        bool outOfPlay, rotated;
+        HouseOutput output;
+    };
+    const Case cases[] = {
+        {"out of play, image", 0, true, false, HouseOutput::ExportStones},
+        {"waiting, other direction, screen", 1, false, false, HouseOutput::Screen},
+        {"out of play, rotated screen", 0, true, true, HouseOutput::Screen},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        game.SheetDirection = c.direction;
+        for (SheetPoint& p : positions_.current)
+            p = c.outOfPlay ? SheetPoint{4095, 4095} : SheetPoint{};
+        title_.clear();
+        const QImage bare = render(c.output, c.rotated);
+        title_ = houseTitle(game);
+        const QImage titled = render(c.output, c.rotated);
+        int changed = 0, onStones = 0;
+        for (int y = 0; y < titled.height(); ++y) {
+            for (int x = 0; x < titled.width(); ++x) {
+                if (titled.pixel(x, y) == bare.pixel(x, y))
+                    continue;
+                ++changed;
+                // Device (X, Y) of the rotated display is drawing (W - Y, X).
+                const QPointF drawn = c.rotated ? QPointF(kWidth - y, x) : QPointF(x, y);
+                for (const PlacedElement& e : layout_.stones) {
+                    const QPointF d = drawn - QPointF(e.centre);
+                    if (e.drawn && std::hypot(d.x(), d.y()) <= e.radius + 1.0)
+                        ++onStones;
+                }
+            }
+        }
+        EXPECT_GT(changed, 100); // the title is there
+        EXPECT_EQ(onStones, 0);
+    }
 }
 
 TEST_F(HousePainterTest, ColourCommandsSetTheElementsColour)
