@@ -1,5 +1,6 @@
 #include "DiagramCommand.h"
 
+#include "core/base/LocalFiles.h"
 #include "core/files/Document.h"
 #include "core/house/ImageFiles.h"
 #include "core/stats/DiagramData.h"
@@ -21,7 +22,8 @@ int diagramCommand(const QString& file, const QString& out, Prompts& prompts)
     CTALVStatsDoc document;
     QString error;
     if (!document.OpenDocument(file, prompts, &error)) {
-        std::fprintf(stderr, "%s\n", (file + QStringLiteral(": ") + error).toUtf8().constData());
+        std::fprintf(stderr, "%s\n",
+                     LocalFiles::encodeName(file + QStringLiteral(": ") + error).constData());
         return kCannotRead;
     }
     const CStatsData stats(document.game());

@@ -1,5 +1,6 @@
 #include "RenderCommand.h"
 
+#include "core/base/LocalFiles.h"
 #include "core/files/Document.h"
 #include "core/house/HouseController.h"
 #include "core/house/HouseImage.h"
@@ -18,7 +19,7 @@ constexpr int kCannotWrite = 4;
 
 void printError(const QString& text)
 {
-    std::fprintf(stderr, "%s\n", text.toUtf8().constData());
+    std::fprintf(stderr, "%s\n", LocalFiles::encodeName(text).constData());
 }
 
 // "E,P,S,O" within the game's ranges: end 0..19, player 0..3, stone and order 0..1.

@@ -1,5 +1,6 @@
 #include "ReportCommand.h"
 
+#include "core/base/LocalFiles.h"
 #include "core/files/Document.h"
 #include "core/stats/StatsData.h"
 #include "core/stats/StatsReport.h"
@@ -23,7 +24,8 @@ int reportCommand(const QString& file, int view, bool visible, Prompts& prompts)
     CTALVStatsDoc document;
     QString error;
     if (!document.OpenDocument(file, prompts, &error)) {
-        std::fprintf(stderr, "%s\n", (file + QStringLiteral(": ") + error).toUtf8().constData());
+        std::fprintf(stderr, "%s\n",
+                     LocalFiles::encodeName(file + QStringLiteral(": ") + error).constData());
         return kCannotRead;
     }
     const CStatsData stats(document.game());

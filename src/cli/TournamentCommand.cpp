@@ -1,5 +1,6 @@
 #include "TournamentCommand.h"
 
+#include "core/base/LocalFiles.h"
 #include "core/files/Document.h"
 #include "core/record/Game.h"
 #include "core/stats/StatsReport.h"
@@ -60,7 +61,7 @@ private:
 
 void printError(const QString& text)
 {
-    std::fprintf(stderr, "%s\n", text.toUtf8().constData());
+    std::fprintf(stderr, "%s\n", LocalFiles::encodeName(text).constData());
 }
 
 } // namespace

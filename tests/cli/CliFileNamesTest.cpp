@@ -125,7 +125,16 @@ TEST_F(CliFileNamesTest, AGameUnderANameThatIsNotUtf8IsOpenedAndWrittenByItsByte
 
     // A message names the file by the bytes it was given as.
     const QByteArray missing = folder_ + "/absent\xE9.cus";
-    const CliRun failed = runBytes({"show", missing});
-    EXPECT_EQ(failed.exitCode, 3);
-    EXPECT_TRUE(failed.err.contains(missing)) << failed.err.constData();
+    const QList<QByteArray> commands[] = {
+        {"show", missing},
+        {"report", missing},
+        {"tournament", "--team", "SUI", missing},
+        {"render", missing, folder_ + "/h.png"},
+        {"diagram", missing, folder_ + "/d.png"},
+    };
+    for (const QList<QByteArray>& command : commands) {
+        const CliRun failed = runBytes(command);
+        EXPECT_EQ(failed.exitCode, 3) << command[0].constData();
+        EXPECT_TRUE(failed.err.contains(missing)) << failed.err.constData();
+    }
 }
