@@ -262,6 +262,11 @@ int main(int argc, char* argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
     Settings::setRoot();
+    // A settings file that is a pipe or a device is never opened: the run goes
+    // on with settings of its own, and the user is told once.
+    const QString settingsProblem = Settings::guardStore();
+    if (!settingsProblem.isEmpty())
+        printError(QStringLiteral("talvstats-cli: ") + settingsProblem);
     // The arguments as their bytes: a file name need not be UTF-8.
     return withOutputChecked(runCommand(LocalFiles::arguments(argc, argv)));
 }

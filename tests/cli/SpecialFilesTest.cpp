@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <functional>
 
@@ -216,4 +217,58 @@ TEST_F(SpecialFilesTest, TheCommandLineRefusesThemWithItsReadError)
             EXPECT_TRUE(result.out.isEmpty());
         }
     }
+}
+
+// The settings file is read at every start: a pipe, a device or an oversized
+// file in its place neither hangs the command nor fills the memory. The run
+// goes on with default settings, says why on standard error, and leaves the
+// file as it is.
+TEST_F(SpecialFilesTest, SettingsFileThatCannotBeReadIsReportedAndLeftAlone)
+{
+    const QString folder = settingsHome_.filePath(QStringLiteral("HAVRIK"));
+    const QString store = folder + QStringLiteral("/HAVRIK Coach Tool.conf");
+    const QString organisation = settingsHome_.filePath(QStringLiteral("HAVRIK.conf"));
+    const struct
+    {
+        const char* kind;
+        QString path;   // where the bad file goes
+        QString target; // what it links to
+        const char* why;
+    } cases[] = {
+        {"fifo", store, fifo(), kNotRegular},
+        {"zero", store, SpecialFiles::DevZero, kNotRegular},
+        {"big", store, oversized(Settings::MaxStoreBytes), kTooLarge},
+        {"folder", store, files_.path(), kNotRegular},
+        {"organisation fifo", organisation, fifo(), kNotRegular},
+    };
+    for (const auto& c : cases) {
+        QFile::remove(store);
+        QFile::remove(organisation);
+        ASSERT_TRUE(QFile::link(c.target, c.path)) << c.kind;
+        const QFileInfo before(c.target);
+
+        const CliRun result = runGuarded({QStringLiteral("new")});
+        EXPECT_EQ(result.exitCode, 0) << c.kind << " " << result.err.constData();
+        EXPECT_TRUE(result.out.contains("\"Game\"")) << c.kind;
+        EXPECT_TRUE(result.err.contains(c.why)) << c.kind << " " << result.err.constData();
+        EXPECT_TRUE(result.err.contains(QFile::encodeName(c.path))) << c.kind;
+        EXPECT_TRUE(result.err.contains("will not be kept")) << c.kind;
+
+        const QFileInfo link(c.path);
+        EXPECT_TRUE(link.isSymLink()) << c.kind;
+        EXPECT_EQ(link.symLinkTarget(), QFileInfo(c.target).absoluteFilePath()) << c.kind;
+        const QFileInfo after(c.target);
+        EXPECT_EQ(after.isFile(), before.isFile()) << c.kind;
+        EXPECT_EQ(after.isDir(), before.isDir()) << c.kind;
+        if (before.isFile()) {
+            EXPECT_EQ(after.size(), before.size()) << c.kind;
+        }
+    }
+    QFile::remove(store);
+    QFile::remove(organisation);
+    // A regular settings file of reasonable size is read without a word.
+    Settings::write(Key::Setup::Path, files_.path());
+    const CliRun plain = runGuarded({QStringLiteral("new")});
+    EXPECT_EQ(plain.exitCode, 0);
+    EXPECT_FALSE(plain.err.contains("settings")) << plain.err.constData();
 }

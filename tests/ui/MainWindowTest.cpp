@@ -9,9 +9,11 @@
 #include "core/base/Texts.h"
 
 #include "support/ScriptedPrompts.h"
+#include "support/SpecialFiles.h"
 #include "support/TestSettings.h"
 
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -102,6 +104,36 @@ TEST_F(StartUpTest, EndsAfterTheTerminationNoticeWhenNoModuleIsThere)
     ASSERT_EQ(prompts.messages.size(), 1);
     EXPECT_EQ(prompts.messages[0], QStringLiteral("Sprach-DLL TALVStats_GER.dll nicht gefunden. "
                                                   "\n\nDas Programm wird beendet."));
+}
+
+// A pipe in place of the settings file would block the start on its first
+// setting: the start goes on with a store of its own and says why, once.
+TEST_F(StartUpTest, ASettingsFileThatIsAPipeIsReportedAndLeftAlone)
+{
+    QTemporaryDir configHome;
+    ASSERT_TRUE(QDir().mkpath(configHome.filePath(QStringLiteral("HAVRIK"))));
+    const QString store = configHome.filePath(QStringLiteral("HAVRIK/HAVRIK Coach Tool.conf"));
+    ASSERT_TRUE(SpecialFiles::makeFifo(store));
+    const QByteArray previous = qgetenv("XDG_CONFIG_HOME");
+    const bool hadPrevious = qEnvironmentVariableIsSet("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(configHome.path()));
+    Settings::write(Key::Options::SecondsPerEnd, 500);
+
+    ScriptedPrompts prompts;
+    const StartedProgram program = startProgram(prompts);
+    if (hadPrevious)
+        qputenv("XDG_CONFIG_HOME", previous);
+    else
+        qunsetenv("XDG_CONFIG_HOME");
+    ASSERT_TRUE(program.window);
+    ASSERT_EQ(prompts.messages.size(), 1);
+    EXPECT_TRUE(prompts.messages[0].contains(store)) << prompts.messages[0].toStdString();
+    EXPECT_TRUE(prompts.messages[0].contains(QStringLiteral("not a regular file")));
+    EXPECT_TRUE(prompts.messages[0].contains(QStringLiteral("will not be kept")));
+    // The run has a fresh store of its own, and the pipe is still a pipe.
+    EXPECT_EQ(Settings::read(Key::Options::SecondsPerEnd), 438);
+    const QFileInfo after(store);
+    EXPECT_TRUE(after.exists() && !after.isFile() && !after.isDir());
 }
 
 TEST_F(StartUpTest, ADamagedCatalogueIsKeptAndTheUserIsTold)

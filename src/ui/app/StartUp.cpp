@@ -35,6 +35,11 @@ StartOptions StartOptions::fromCommandLine(const QStringList& arguments)
 StartedProgram startProgram(Prompts& prompts, const StartOptions& options)
 {
     Settings::setRoot();
+    // Before the first setting is read: a settings file that is a pipe or a
+    // device would hang the start.
+    const QString settingsProblem = Settings::guardStore();
+    if (!settingsProblem.isEmpty())
+        prompts.message(settingsProblem, Prompts::Icon::Warning);
     if (!LanguageModule::selectAndLoad(prompts)) {
         WindowTexts::unload();
         return {};

@@ -33,7 +33,8 @@ struct StartedProgram
     std::unique_ptr<MainWindow> window;
 };
 
-// The start-up steps in their fixed order: the settings root, the language
+// The start-up steps in their fixed order: the settings root (a settings file
+// that cannot be read is reported and left alone), the language
 // module (with its notices), the document manager, the button colours, the main
 // window in the stored look, the splash, the New command, then the files of the
 // command line. Empty when the program has to end (no language module).

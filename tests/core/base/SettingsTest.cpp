@@ -1,10 +1,13 @@
 #include "core/base/Settings.h"
 #include "core/base/SettingsKeys.h"
 
+#include "support/SpecialFiles.h"
 #include "support/TestSettings.h"
 
+#include <QFile>
 #include <QSet>
 #include <QSettings>
+#include <QTemporaryDir>
 
 class SettingsStoreTest : public SettingsTest
 {};
@@ -99,4 +102,49 @@ TEST_F(SettingsStoreTest, CatalogueListsEveryKeyOnce)
     EXPECT_TRUE(seen.contains(QStringLiteral("Colors/6FeetB")));
     EXPECT_TRUE(seen.contains(QStringLiteral("Types/Remark%d")));
     EXPECT_TRUE(seen.contains(QStringLiteral("Setup/TaggingButton%u-%u")));
+}
+
+// Only a regular file within the cap may be opened as the settings file; the
+// question is answered without opening it, so a pipe cannot block it.
+TEST_F(SettingsStoreTest, StoreFileProblemRefusesWhatCannotBeASettingsFile)
+{
+    QTemporaryDir folder;
+    const auto file = [&](const char* name, qint64 size) {
+        const QString path = folder.filePath(QLatin1String(name));
+        QFile out(path);
+        EXPECT_TRUE(out.open(QIODevice::WriteOnly) && out.resize(size));
+        return path;
+    };
+    const QString fifo = folder.filePath(QStringLiteral("fifo"));
+    ASSERT_TRUE(SpecialFiles::makeFifo(fifo));
+    const QString zero = folder.filePath(QStringLiteral("zero"));
+    ASSERT_TRUE(QFile::link(SpecialFiles::DevZero, zero));
+    const QString dangling = folder.filePath(QStringLiteral("dangling"));
+    ASSERT_TRUE(QFile::link(folder.filePath(QStringLiteral("nowhere")), dangling));
+    const struct
+    {
+        QString path;
+        const char* problem; // nullptr: none
+    } cases[] = {
+        {folder.filePath(QStringLiteral("missing")), nullptr},
+        {dangling, nullptr},
+        {file("empty", 0), nullptr},
+        {file("at cap", Settings::MaxStoreBytes), nullptr},
+        {file("over cap", Settings::MaxStoreBytes + 1), "larger than 16 MiB"},
+        {fifo, "not a regular file"},
+        {zero, "not a regular file"},
+        {folder.path(), "not a regular file"},
+    };
+    for (const auto& c : cases) {
+        QString problem;
+        ASSERT_TRUE(SpecialFiles::returnsInTime(
+            [&] { problem = Settings::storeFileProblem(c.path); }, fifo));
+        if (c.problem == nullptr)
+            EXPECT_TRUE(problem.isEmpty()) << c.path.toStdString() << problem.toStdString();
+        else
+            EXPECT_TRUE(problem.startsWith(QLatin1String(c.problem)))
+                << c.path.toStdString() << problem.toStdString();
+    }
+    EXPECT_EQ(Settings::storeFileProblem(file("small", 100), 99),
+              QStringLiteral("larger than 99 bytes"));
 }
