@@ -43,7 +43,10 @@ public:
     bool askOkCancel(const QString&, Icon, bool) override { return true; }
     Answer askYesNoCancel(const QString&, Icon) override { return Answer::No; }
     void message(const QString&, Icon) override {}
-    QString askSavePath(const QString&, const QString&, const QString&) override { return {}; }
+    QString askSavePath(const QString&, const QString&, const QString&, const QString&) override
+    {
+        return {};
+    }
 };
 
 // The form's part of a refresh that costs something: the quick view's content.

@@ -16,7 +16,10 @@ public:
     bool askOkCancel(const QString&, Icon, bool) override { return true; }
     Answer askYesNoCancel(const QString&, Icon) override { return Answer::Cancel; }
     void message(const QString&, Icon) override {}
-    QString askSavePath(const QString&, const QString&, const QString&) override { return {}; }
+    QString askSavePath(const QString&, const QString&, const QString&, const QString&) override
+    {
+        return {};
+    }
 };
 
 } // namespace

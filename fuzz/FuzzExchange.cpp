@@ -20,7 +20,10 @@ public:
     bool askOkCancel(const QString&, Icon, bool) override { return false; }
     Answer askYesNoCancel(const QString&, Icon) override { return Answer::Cancel; }
     void message(const QString&, Icon) override { ++messages; }
-    QString askSavePath(const QString&, const QString&, const QString&) override { return {}; }
+    QString askSavePath(const QString&, const QString&, const QString&, const QString&) override
+    {
+        return {};
+    }
 };
 
 QTemporaryDir* home;

@@ -563,6 +563,14 @@
         <source>&amp;44 (no super point, use 4)</source>
         <translation>&amp;44 (no super point, use 4)</translation>
     </message>
+    <message id="5480">
+        <source>First save of this game: choose where its file goes</source>
+        <translation>First save of this game: choose where its file goes</translation>
+    </message>
+    <message id="5481">
+        <source>The game is finished: save it in the backup folder</source>
+        <translation>The game is finished: save it in the backup folder</translation>
+    </message>
     <message id="32021">
         <source>The game is linked to the results database. Please take the result of this end from the database and check it before you confirm it.</source>
         <translation>The game is linked to the results database. Please take the result of this end from the database and check it before you confirm it.</translation>

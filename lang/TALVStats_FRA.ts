@@ -563,6 +563,14 @@
         <source>&amp;44 (no super point, use 4)</source>
         <translation>&amp;44 (pas de super point, utiliser 4)</translation>
     </message>
+    <message id="5480">
+        <source>First save of this game: choose where its file goes</source>
+        <translation>Premier enregistrement de cette partie : choisissez où placer son fichier</translation>
+    </message>
+    <message id="5481">
+        <source>The game is finished: save it in the backup folder</source>
+        <translation>La partie est terminée : enregistrez-la dans le dossier de sauvegarde</translation>
+    </message>
     <message id="32021">
         <source>The game is linked to the results database. Please take the result of this end from the database and check it before you confirm it.</source>
         <translation>Le match est lié à la base de données des résultats. Veuillez reprendre le résultat de cette manche depuis la base de données et le vérifier avant de le confirmer.</translation>

@@ -563,6 +563,14 @@
         <source>&amp;44 (no super point, use 4)</source>
         <translation>&amp;44 (kein Superpunkt, 4 verwenden)</translation>
     </message>
+    <message id="5480">
+        <source>First save of this game: choose where its file goes</source>
+        <translation>Erstes Speichern dieses Spiels: wählen Sie, wohin die Datei kommt</translation>
+    </message>
+    <message id="5481">
+        <source>The game is finished: save it in the backup folder</source>
+        <translation>Das Spiel ist beendet: speichern Sie es im Sicherungsordner</translation>
+    </message>
     <message id="32021">
         <source>The game is linked to the results database. Please take the result of this end from the database and check it before you confirm it.</source>
         <translation>Das Spiel ist mit der Resultatdatenbank verknüpft. Bitte übernehmen Sie das Resultat dieses Ends aus der Datenbank und prüfen Sie es vor dem Bestätigen.</translation>

@@ -563,6 +563,14 @@
         <source>&amp;44 (no super point, use 4)</source>
         <translation>&amp;44 (nessun super punto, usare 4)</translation>
     </message>
+    <message id="5480">
+        <source>First save of this game: choose where its file goes</source>
+        <translation>Primo salvataggio di questa partita: scegliete dove mettere il file</translation>
+    </message>
+    <message id="5481">
+        <source>The game is finished: save it in the backup folder</source>
+        <translation>La partita è finita: salvatela nella cartella di backup</translation>
+    </message>
     <message id="32021">
         <source>The game is linked to the results database. Please take the result of this end from the database and check it before you confirm it.</source>
         <translation>La partita è collegata alla banca dati dei risultati. Riprendere il risultato di questo end dalla banca dati e verificarlo prima di confermarlo.</translation>

@@ -13,5 +13,8 @@ public:
     Answer askYesNoCancel(const QString& text, Icon icon) override;
     void message(const QString& text, Icon icon) override;
     // The command line names its output itself: no dialog, so no path.
-    QString askSavePath(const QString&, const QString&, const QString&) override { return {}; }
+    QString askSavePath(const QString&, const QString&, const QString&, const QString&) override
+    {
+        return {};
+    }
 };

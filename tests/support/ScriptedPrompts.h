@@ -19,6 +19,7 @@ public:
     QList<Answer> threeWayAnswers; // for Yes/No/Cancel questions, then Cancel
     QStringList savePaths;         // answers of the save dialog, then cancelled
     QStringList proposedSavePaths;
+    QStringList saveCaptions; // the save dialogs' captions, one per dialog
 
     bool askYesNo(const QString& text, Icon, bool) override { return answer(text); }
     bool askOkCancel(const QString& text, Icon, bool) override { return answer(text); }
@@ -27,9 +28,11 @@ public:
         questions.append(text);
         return threeWayAnswers.isEmpty() ? Answer::Cancel : threeWayAnswers.takeFirst();
     }
-    QString askSavePath(const QString& proposed, const QString&, const QString&) override
+    QString askSavePath(const QString& proposed, const QString&, const QString&,
+                        const QString& caption) override
     {
         proposedSavePaths.append(proposed);
+        saveCaptions.append(caption);
         return savePaths.isEmpty() ? QString() : savePaths.takeFirst();
     }
     void message(const QString& text, Icon icon) override

@@ -22,6 +22,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -458,6 +459,48 @@ TEST_F(ConfigDialogsTest, ResetToDefaultsNeedsBothAnswers)
     EXPECT_EQ(prompts.questions.at(2), Texts::get(5148));
     EXPECT_EQ(page.categories()->count(), 1);
     EXPECT_EQ(config.myTeam()->name, Texts::get(5015).arg(1)); // not kept
+}
+
+TEST_F(ConfigDialogsTest, ExportIsTitledExportAndProposesTheGamesOrTheSelectedCategory)
+{
+    for (const char* name : {"Juniors", "Seniors"}) {
+        config.categories.push_back(CConfig::DefaultCategory(QLatin1String(name)));
+        config.categories.back().id = qint16(config.categories.size());
+    }
+    const QString today = QDate::currentDate().toString(QStringLiteral("_yyyyMMdd"));
+    const auto proposed = [this] {
+        return QFileInfo(prompts.proposedSavePaths.value(0)).fileName();
+    };
+
+    // From the menu: the active game's category; without one of the registry, the first.
+    QMenu menu;
+    ConfigMenu commands(
+        &menu, config, prompts, [this] { return &doc; }, nullptr);
+    struct Case
+    {
+        qint16 competitionId;
+        int category;
+    };
+    for (const Case c : {Case{2, 2}, Case{1, 1}, Case{-1, 0}, Case{-2, 0}, Case{7, 0}}) {
+        prompts.proposedSavePaths.clear();
+        prompts.saveCaptions.clear();
+        doc.fields().Competition = {QString(), c.competitionId};
+        commands.run(ConfigMenu::ExportCommand);
+        EXPECT_EQ(proposed(), config.categories[std::size_t(c.category)].name + today +
+                                  QStringLiteral(".config"))
+            << c.competitionId;
+        EXPECT_EQ(prompts.saveCaptions, QStringList{QStringLiteral("Export")});
+    }
+
+    // On the category page: the category chosen there.
+    CCategoryDialog page(doc, config, prompts);
+    page.load();
+    page.findChild<CRegistryListBox*>(QStringLiteral("categories"))->setCurrentRow(2);
+    prompts.proposedSavePaths.clear();
+    prompts.saveCaptions.clear();
+    page.findChild<QPushButton*>(QStringLiteral("export"))->click();
+    EXPECT_EQ(proposed(), QStringLiteral("Seniors") + today + QStringLiteral(".config"));
+    EXPECT_EQ(prompts.saveCaptions, QStringList{QStringLiteral("Export")});
 }
 
 TEST_F(ConfigDialogsTest, ConfigMenuEnablesNewCategoryOnlyBeforeTheGameStarts)

@@ -34,8 +34,9 @@ public:
     // Yes/No/Cancel question, Yes preselected.
     virtual Answer askYesNoCancel(const QString& text, Icon icon = Icon::Question) = 0;
     virtual void message(const QString& text, Icon icon = Icon::Information) = 0;
-    // The save dialog: the proposed path, a filter such as "Games (*.cus)" and the
-    // extension a typed name without one gets. Empty when cancelled.
+    // The save dialog: the proposed path, a filter such as "Games (*.cus)", the
+    // extension a typed name without one gets and the caption that says why the
+    // dialog appears (empty: the platform's own). Empty when cancelled.
     virtual QString askSavePath(const QString& proposedPath, const QString& filter,
-                                const QString& defaultSuffix) = 0;
+                                const QString& defaultSuffix, const QString& caption = {}) = 0;
 };

@@ -16,6 +16,7 @@ namespace {
 
 constexpr int kInProgressState = 6;
 constexpr int kFinishedState = 8;
+constexpr int kBackupSaveCaptionId = 5481;
 constexpr int kIncompleteWarningId = 5110;
 constexpr int kKeepReviewChangeId = 5092;
 constexpr int kFinishQuestionId = 5031;
@@ -324,7 +325,7 @@ void ShotEntryController::finishOrReopen()
         SummaryWizard::run(doc_, prompts_, dialogs_);
     doc_.DerivePath();
     doc_.SetModifiedFlag();
-    doc_.Save(prompts_);
+    doc_.Save(prompts_, Texts::get(kBackupSaveCaptionId));
     state_.enabled = false;
     ShowEntry();
 }

@@ -36,6 +36,7 @@ namespace {
 
 constexpr int kNewStateTextId = 1;
 constexpr int kDocumentTypeTextId = 104;
+constexpr int kFirstSaveCaptionId = 5480;
 
 bool isCisPath(const QString& path)
 {
@@ -139,7 +140,7 @@ bool CTALVStatsDoc::OpenDocument(const QString& path, Prompts& prompts, QString*
     return true;
 }
 
-CTALVStatsDoc::SaveResult CTALVStatsDoc::Save(Prompts& prompts)
+CTALVStatsDoc::SaveResult CTALVStatsDoc::Save(Prompts& prompts, const QString& caption)
 {
     QString target = path_;
     // A name that is not UTF-8 is looked up by its bytes, as it is written.
@@ -149,7 +150,8 @@ CTALVStatsDoc::SaveResult CTALVStatsDoc::Save(Prompts& prompts)
         if (!path_.isEmpty())
             QDir().mkpath(QFileInfo(path_).absolutePath());
         const QString filter = Texts::get(kDocumentTypeTextId) + QStringLiteral(" (*.cus)");
-        target = prompts.askSavePath(path_, filter, QStringLiteral("cus"));
+        target = prompts.askSavePath(path_, filter, QStringLiteral("cus"),
+                                     caption.isEmpty() ? Texts::get(kFirstSaveCaptionId) : caption);
         if (target.isEmpty())
             return SaveResult::Cancelled;
     }

@@ -47,8 +47,9 @@ public:
         Failed
     };
     // The Save command: a document whose file does not exist yet asks for a
-    // path with the save dialog first (the derived path is the proposal).
-    SaveResult Save(Prompts& prompts);
+    // path with the save dialog first (the derived path is the proposal); the
+    // dialog's caption says why it appears (empty: the first save, text 5480).
+    SaveResult Save(Prompts& prompts, const QString& caption = QString());
     // Save As, and Save once the path is known: an imported CIS path becomes
     // ".CUS"; the game file is replaced in one step, then the tag list written.
     // Success only when both succeed; a failure is reported and the document

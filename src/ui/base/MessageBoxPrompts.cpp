@@ -66,9 +66,9 @@ void MessageBoxPrompts::message(const QString& text, Icon icon)
 }
 
 QString MessageBoxPrompts::askSavePath(const QString& proposedPath, const QString& filter,
-                                       const QString& defaultSuffix)
+                                       const QString& defaultSuffix, const QString& caption)
 {
-    QFileDialog dialog(parent_, QString(), proposedPath, filter);
+    QFileDialog dialog(parent_, caption, proposedPath, filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(defaultSuffix);
     dialog.selectFile(proposedPath);

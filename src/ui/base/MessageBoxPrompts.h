@@ -15,7 +15,7 @@ public:
     Answer askYesNoCancel(const QString& text, Icon icon) override;
     void message(const QString& text, Icon icon) override;
     QString askSavePath(const QString& proposedPath, const QString& filter,
-                        const QString& defaultSuffix) override;
+                        const QString& defaultSuffix, const QString& caption) override;
 
 private:
     QWidget* parent_;

@@ -79,9 +79,18 @@ void ConfigMenu::run(int command)
     else if (command == EditMyTeamCommand)
         RegistryBrowsers::editMyTeam(config_, prompts_, window_);
     else if (command == ExportCommand)
-        ExchangeCommands::exportCategory(config_, -1, prompts_);
+        ExchangeCommands::exportCategory(config_, gameCategory(), prompts_);
     else if (command == ImportCommand)
         ExchangeCommands::importCategory(config_, prompts_, window_);
+}
+
+int ConfigMenu::gameCategory() const
+{
+    // The game's competition category is the one to pass on; My Team's game
+    // or a game without one leave the choice to the export (the first).
+    const CTALVStatsDoc* doc = activeDocument_ ? activeDocument_() : nullptr;
+    const int id = doc ? doc->fields().Competition.Id : -1;
+    return config_.enabled && id >= 0 && std::size_t(id) < config_.categories.size() ? id : -1;
 }
 
 void ConfigMenu::openEvents(int category)

@@ -45,6 +45,8 @@ private:
     void newCategory();
     void deleteCategory();
     void openEvents(int category);
+    // The category of the active game, -1 when it has none of the registry.
+    int gameCategory() const;
 
     QMenu* menu_;
     CConfig& config_;

@@ -16,7 +16,8 @@ bool exportCategory(const CConfig& config, int selectedCategory, Prompts& prompt
         config.categories[std::size_t(index)].name, QDate::currentDate());
     const QString path = prompts.askSavePath(
         QDir(ConfigExchange::startFolder()).filePath(name + QStringLiteral(".config")),
-        QLatin1String(ConfigExchange::Filter), QLatin1String(ConfigExchange::DefaultSuffix));
+        QLatin1String(ConfigExchange::Filter), QLatin1String(ConfigExchange::DefaultSuffix),
+        QLatin1String(ConfigExchange::ExportTitle));
     return !path.isEmpty() && ConfigExchange::Export(config, index, path);
 }
 

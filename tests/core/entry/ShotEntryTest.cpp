@@ -125,6 +125,11 @@ TEST_F(ShotEntryTest, RegularGameIsRecordedScoredFinishedAndSaved)
     EXPECT_FALSE(prompts_.questions.contains(Texts::get(32046)));
     EXPECT_TRUE(QFileInfo::exists(files_.filePath(QStringLiteral("game.cus"))));
     EXPECT_TRUE(QFileInfo::exists(files_.filePath(QStringLiteral("final.cus"))));
+    // The save dialogs said why they appeared: the game's first save, then the
+    // finished game's save into the backup folder.
+    EXPECT_EQ(prompts_.saveCaptions, (QStringList{Texts::get(5480), Texts::get(5481)}));
+    EXPECT_FALSE(Texts::get(5480).isEmpty());
+    EXPECT_FALSE(Texts::get(5481).isEmpty());
     EXPECT_FALSE(doc_->IsModified());
     EXPECT_EQ(recorded(0, 0).TaskName, Vocabulary::taskLabel(0));
     EXPECT_EQ(recorded(0, 0).TeamId, game().Teams[0].Id);

@@ -99,6 +99,9 @@ TEST_F(DocumentTest, FirstSaveAsksForThePathThenSavesGameAndTagList)
     EXPECT_EQ(document.Save(prompts_), CTALVStatsDoc::SaveResult::Cancelled);
     EXPECT_TRUE(document.IsModified());
     EXPECT_EQ(prompts_.proposedSavePaths.value(0), proposed);
+    // The dialog's caption says why it appears.
+    EXPECT_EQ(prompts_.saveCaptions.value(0), Texts::get(5480));
+    EXPECT_FALSE(prompts_.saveCaptions.value(0).isEmpty());
     // The dialog opened in the games folder, which now exists.
     EXPECT_TRUE(QFileInfo(QFileInfo(proposed).absolutePath()).isDir());
 
