@@ -3,6 +3,7 @@
 #include "core/base/LocalFiles.h"
 #include "core/base/SettingsKeys.h"
 #include "core/base/Texts.h"
+#include "core/base/UserFolders.h"
 #include "core/base/WholeFile.h"
 #include "core/files/BinaryReader.h"
 #include "core/files/BinaryWriter.h"
@@ -52,6 +53,13 @@ QString preparedFolder(const QString& folder)
 {
     QDir().mkpath(folder);
     return folder;
+}
+
+// A folder from the settings as the games go there: a relative one lies inside
+// the user's games folder, never in the process's working folder.
+QString settingsFolder(const QString& folder)
+{
+    return QDir::isRelativePath(folder) ? UserFolders::gamesFolder() + folder : folder;
 }
 
 void writeBase(BinaryWriter& out, const CConfigBase& record)
@@ -153,11 +161,11 @@ QString CConfig::filePath(const QString& activeGameFolder)
 {
     QString folder = Settings::read(Key::Setup::ConfigPath);
     if (!folder.isEmpty()) {
-        folder = preparedFolder(folder);
+        folder = preparedFolder(settingsFolder(folder));
     } else {
         folder = Settings::read(Key::Setup::Path);
         if (!folder.isEmpty())
-            folder = preparedFolder(folder);
+            folder = preparedFolder(settingsFolder(folder));
         else
             folder = activeGameFolder;
     }

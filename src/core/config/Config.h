@@ -65,7 +65,8 @@ public:
     std::vector<CConfigBase> sessions, sheets, statisticians;
 
     // Setup/ConfigPath, else Setup/Path, else the active game's folder; the
-    // folder is created (one level); then Setup/ConfigFilename.
+    // folder is created (one level); then Setup/ConfigFilename. A relative
+    // folder setting lies inside the user's games folder, as the games' do.
     static QString filePath(const QString& activeGameFolder = {});
 
     // Computes the path, reads the enabled flag and the file. A missing file

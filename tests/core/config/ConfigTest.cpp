@@ -3,6 +3,7 @@
 
 #include "core/base/Settings.h"
 #include "core/base/SettingsKeys.h"
+#include "core/base/UserFolders.h"
 #include "core/files/BinaryReader.h"
 #include "core/files/BinaryWriter.h"
 
@@ -11,6 +12,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -43,6 +46,47 @@ protected:
 
     QTemporaryDir folder_;
 };
+
+// A relative ConfigPath or Path lies inside the user's games folder, as the
+// games' paths do: the configuration file never depends on the folder the
+// program was started in.
+TEST_F(ConfigTest, ARelativeFolderSettingLiesInsideTheGamesFolder)
+{
+    QTemporaryDir home, workingFolder;
+    const QByteArray previousHome = qgetenv("HOME");
+    qputenv("HOME", QFile::encodeName(home.path()));
+    const QString previousFolder = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(workingFolder.path()));
+    const auto restore = qScopeGuard([&] {
+        QDir::setCurrent(previousFolder);
+        qputenv("HOME", previousHome);
+    });
+    const QString games = UserFolders::gamesFolder();
+    ASSERT_TRUE(games.startsWith(home.path())) << games.toStdString();
+    const QString sep = QDir::separator();
+    const QString own = folder_.path();
+
+    const struct
+    {
+        QString configPath, path;
+        QString folder; // where the file goes
+    } cases[] = {
+        {"Registry", "", games + "Registry" + sep},
+        {"Registry/2026", "Games", games + "Registry/2026" + sep},
+        {"", "Games", games + "Games" + sep},
+        {"", own, own + sep},
+        {own, "Games", own + sep},
+    };
+    for (const auto& c : cases) {
+        Settings::write(Key::Setup::ConfigPath, c.configPath);
+        Settings::write(Key::Setup::Path, c.path);
+        const QString path = CConfig::filePath();
+        EXPECT_EQ(path.toStdString(), (c.folder + QStringLiteral("TALVStats.config")).toStdString())
+            << c.configPath.toStdString() << "|" << c.path.toStdString();
+        EXPECT_TRUE(QDir(c.folder).exists()) << c.folder.toStdString();
+    }
+    EXPECT_TRUE(QDir(workingFolder.path()).isEmpty());
+}
 
 TEST_F(ConfigTest, FirstRunWritesTheDefaultSet)
 {
