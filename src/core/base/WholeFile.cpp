@@ -39,9 +39,19 @@ bool isDeviceOrPipe(const QByteArray& native)
 // A device or pipe cannot be replaced: the bytes go into it, each write checked.
 Result writeInto(const QByteArray& native, const std::function<QByteArray()>& make)
 {
-    const int fd = ::open(native.constData(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+    // Non-blocking to open: a pipe nobody reads fails at once instead of
+    // waiting for a reader; then blocking again, so that every byte goes in.
+    const int fd = ::open(native.constData(), O_WRONLY | O_NOCTTY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
-        return failed(Result::Status::CannotCreate, systemError(errno));
+        return failed(Result::Status::CannotCreate,
+                      errno == ENXIO ? QStringLiteral("no program reads the pipe")
+                                     : systemError(errno));
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags == -1 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == -1) {
+        const int error = errno;
+        ::close(fd);
+        return failed(Result::Status::CannotCreate, systemError(error));
+    }
     const QByteArray bytes = make();
     const char* data = bytes.constData();
     qint64 left = bytes.size();

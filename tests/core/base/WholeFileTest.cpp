@@ -82,4 +82,9 @@ TEST(WholeFileTest, APipeAtThePathIsWrittenIntoAndStaysAPipe)
     struct stat info = {};
     ASSERT_EQ(::stat(QFile::encodeName(fifo).constData(), &info), 0);
     EXPECT_TRUE(S_ISFIFO(info.st_mode));
+
+    // Nobody reads it: the save fails at once instead of waiting for a reader.
+    WholeFile::Result unread;
+    ASSERT_TRUE(SpecialFiles::returnsInTime([&] { unread = WholeFile::save(fifo, "lost"); }, fifo));
+    EXPECT_EQ(unread.status, WholeFile::Result::Status::CannotCreate);
 }
