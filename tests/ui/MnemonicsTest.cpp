@@ -24,11 +24,13 @@
 #include "ui/entry/WarningDialog.h"
 #include "ui/house/HouseView.h"
 #include "ui/stats/QuickViewWindow.h"
+#include "ui/wizard/LSFEDialog.h"
 #include "ui/wizard/LineupWizard.h"
 #include "ui/wizard/SetupWizard.h"
 #include "ui/wizard/SummaryWizard.h"
 
 #include "core/app/LanguageModule.h"
+#include "core/app/RecentFiles.h"
 #include "core/base/Settings.h"
 #include "core/base/SettingsKeys.h"
 #include "core/config/Config.h"
@@ -62,6 +64,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTabBar>
@@ -520,4 +523,41 @@ TEST_F(MnemonicsTest, TheFormShowsAndTakesTheShotVocabularyOfItsLanguage)
         const auto* x = form.control<CTALVMFCButton>(EntryId::PointsButtons[6]);
         EXPECT_EQ(x->longCaption(), QString::fromUtf8(c.xCaption)) << c.language;
     }
+}
+
+// A name that holds an ampersand shows it and takes no mnemonic: team names on
+// the last-stone page and the line-up's tabs, file names in the menus.
+TEST_F(MnemonicsTest, NamesWithAnAmpersandAreShownAsTheyAre)
+{
+    useLanguage(QStringLiteral("ENG"));
+    RecentFiles::add(QStringLiteral("/games/R&D.cus"));
+    const StartedProgram program = startProgram(prompts_);
+    ASSERT_TRUE(program.window);
+    CTALVStatsDoc& doc = *program.document;
+    doc.game().Teams[0].Text = QStringLiteral("Smith & Jones");
+    doc.game().Teams[1].Text = QStringLiteral("R&D");
+
+    const CLSFEDialog lastStone(doc);
+    CLineupWizard lineup(doc, 0);
+    const QTabWidget* tabs = lineup.findChild<QTabWidget*>();
+    ASSERT_TRUE(tabs);
+    const std::pair<QString, QString> shown[] = {
+        {lastStone.teamChoice(0)->text(), QStringLiteral("Smith && Jones")},
+        {lastStone.teamChoice(1)->text(), QStringLiteral("R&&D")},
+        {tabs->tabText(0), QStringLiteral("Smith && Jones")},
+        {tabs->tabText(1), QStringLiteral("R&&D")},
+    };
+    for (const auto& [text, expected] : shown)
+        EXPECT_EQ(text.toStdString(), expected.toStdString());
+    EXPECT_TRUE(lastStone.teamChoice(1)->shortcut().isEmpty());
+
+    program.window->workspace()->subWindowList().front()->setWindowTitle(QStringLiteral("A&B"));
+    QMenu* recent = program.window->menuOf(QStringLiteral("recentMenu"));
+    QMenu* windows = program.window->menuOf(QStringLiteral("windowMenu"));
+    ASSERT_TRUE(recent && windows);
+    Q_EMIT program.window->menuOf(QStringLiteral("fileMenu"))->aboutToShow();
+    Q_EMIT windows->aboutToShow();
+    ASSERT_FALSE(recent->actions().isEmpty());
+    EXPECT_EQ(recent->actions().front()->text().toStdString(), "&1 R&&D.cus");
+    EXPECT_EQ(windows->actions().back()->text().toStdString(), "&1 A&&B");
 }

@@ -57,6 +57,12 @@ QString openFilter()
     return name + QStringLiteral(" (*.cus *.cub *.cis);;") + QObject::tr("All files (*)");
 }
 
+// A file name or title in a menu: an ampersand in it is no mnemonic.
+QString shownAsItIs(QString text)
+{
+    return text.replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+
 QString samePathKey(const QString& path)
 {
     return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
@@ -360,7 +366,7 @@ void MainWindow::fillRecentFiles(QMenu* menu)
     const QStringList paths = RecentFiles::list();
     for (int i = 0; i < paths.size(); ++i) {
         QAction* action = menu->addAction(
-            QStringLiteral("&%1 %2").arg(i + 1).arg(QFileInfo(paths[i]).fileName()));
+            QStringLiteral("&%1 %2").arg(i + 1).arg(shownAsItIs(QFileInfo(paths[i]).fileName())));
         action->setData(paths[i]);
         action->setStatusTip(QDir::toNativeSeparators(paths[i]));
         connect(action, &QAction::triggered, this, [this, path = paths[i]] { openFile(path); });
@@ -384,8 +390,8 @@ void MainWindow::fillWindowMenu(QMenu* menu)
     menu->addSeparator();
     int number = 0;
     for (QMdiSubWindow* window : workspace_->subWindowList()) {
-        QAction* action =
-            menu->addAction(QStringLiteral("&%1 %2").arg(++number).arg(window->windowTitle()));
+        QAction* action = menu->addAction(
+            QStringLiteral("&%1 %2").arg(++number).arg(shownAsItIs(window->windowTitle())));
         action->setCheckable(true);
         action->setChecked(window == workspace_->activeSubWindow());
         connect(action, &QAction::triggered, this,

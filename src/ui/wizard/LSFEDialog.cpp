@@ -20,8 +20,9 @@ CLSFEDialog::CLSFEDialog(CTALVStatsDoc& doc, QWidget* parent)
 void CLSFEDialog::load()
 {
     model_.emplace(doc_);
-    team1_->setText(model_->teamLabel(0));
-    team2_->setText(model_->teamLabel(1));
+    // Team names are shown as they are: an ampersand in them is no mnemonic.
+    team1_->setText(model_->teamLabel(0).replace(QLatin1Char('&'), QStringLiteral("&&")));
+    team2_->setText(model_->teamLabel(1).replace(QLatin1Char('&'), QStringLiteral("&&")));
     team1_->setChecked(model_->lastStoneTeam() == 0);
     team2_->setChecked(model_->lastStoneTeam() == 1);
     team1_->setEnabled(!model_->locked());

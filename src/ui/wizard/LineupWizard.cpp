@@ -16,7 +16,10 @@ CLineupWizard::CLineupWizard(CTALVStatsDoc& doc, int team, QWidget* parent)
     CWizardPropertySheet::useApplicationBackground(*this);
     for (int slot = 0; slot < 2; ++slot) {
         pages_[std::size_t(slot)] = new CLineupDialog(doc, slot, tabs_);
-        tabs_->addTab(pages_[std::size_t(slot)], LineupModel::tabTitle(doc.game(), slot));
+        // A team name is shown as it is: an ampersand in it is no mnemonic.
+        tabs_->addTab(pages_[std::size_t(slot)],
+                      LineupModel::tabTitle(doc.game(), slot)
+                          .replace(QLatin1Char('&'), QStringLiteral("&&")));
     }
     tabs_->setCurrentIndex(team == 1 ? 1 : 0);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
