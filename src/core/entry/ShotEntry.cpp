@@ -365,9 +365,10 @@ void ShotEntryController::fillLabels()
 {
     const CGame& g = game();
     state_.endNumber = QString::number(g.ShownEndNumber());
-    state_.playerNumber =
-        QString::number(g.isMixedDoubles() ? g.MixedDoublesStoneNumber() : g.CurrentPlayer + 1);
-    state_.stoneNumber = QString::number(g.CurrentStone + 1);
+    // In 64 bits: a file may hold any position.
+    state_.playerNumber = QString::number(g.isMixedDoubles() ? g.MixedDoublesStoneNumber()
+                                                             : qint64(g.CurrentPlayer) + 1);
+    state_.stoneNumber = QString::number(qint64(g.CurrentStone) + 1);
     for (int slot = 0; slot < CGame::TeamCount; ++slot) {
         state_.teamLabels[std::size_t(slot)] = g.Teams[std::size_t(slot)].ShortName;
         state_.teamTotals[std::size_t(slot)] =

@@ -161,7 +161,11 @@ public:
         return 2 * qint64(CurrentPlayer) + qint64(CurrentStone) - 2;
     }
     bool isFirstStoneOfGame() const { return CurrentEnd == 0 && isFirstStoneOfEnd(); }
-    bool isLastStoneOfEnd() const { return CurrentOrder + CurrentPlayer + CurrentStone == 5; }
+    bool isLastStoneOfEnd() const
+    {
+        // In 64 bits: a file may hold any position.
+        return qint64(CurrentOrder) + CurrentPlayer + CurrentStone == 5;
+    }
 
     // Order of play: moving the position through the game.
     // One delivered stone forward: 1 moved, 0 refused (after the twentieth end)

@@ -16,6 +16,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <limits>
 #include <memory>
 
 namespace {
@@ -827,4 +828,19 @@ TEST_F(ShotEntryTest, CommandsAreOfferedByGameState)
     EXPECT_TRUE(entry().quickViewShown());
     EXPECT_EQ(view_.quickViews, 1);
     EXPECT_TRUE(entry().UpdateCommand(QuickStatistics).checked);
+}
+
+// A position at the end of the 32-bit range, as a damaged file may hold it: the
+// form names it without overflow and takes it for no end's last stone.
+TEST_F(ShotEntryTest, APositionAtTheLimitsIsNamedAndIsNoLastStone)
+{
+    open();
+    constexpr qint32 kMax = std::numeric_limits<qint32>::max();
+    game().CurrentPlayer = kMax;
+    game().CurrentStone = kMax;
+    game().CurrentOrder = 7; // the sum wraps round to 5 in 32 bits
+    EXPECT_FALSE(game().isLastStoneOfEnd());
+    entry().ShowEntry();
+    EXPECT_EQ(entry().state().playerNumber, QStringLiteral("2147483648"));
+    EXPECT_EQ(entry().state().stoneNumber, QStringLiteral("2147483648"));
 }
