@@ -224,14 +224,18 @@ protected:
     void checkContextMenu(const std::function<void()>& open, const QString& where)
     {
         bool seen = false;
-        QTimer::singleShot(0, [&] {
+        QTimer shown;
+        shown.setSingleShot(true);
+        QObject::connect(&shown, &QTimer::timeout, [&] {
             if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
                 seen = true;
                 checkMenu(menu, where);
                 menu->close();
             }
         });
+        shown.start(0); // runs in the menu's own event loop
         open();
+        shown.stop();
         EXPECT_TRUE(seen) << qPrintable(where);
     }
 
@@ -242,7 +246,7 @@ protected:
         dialog.show();
         if (auto* wizard = qobject_cast<QWizard*>(&dialog)) {
             for (const int id : wizard->pageIds()) {
-                // Each page as the user meets it: reached with Next from the start.
+                // Each page in turn, as the wizard moves on to it.
                 if (wizard->currentId() != id)
                     wizard->setCurrentId(id);
                 if (wizard->currentId() != id) {
