@@ -216,33 +216,44 @@ TEST_F(MainFrameTest, AStoredFormWidthOutOfRangeLeavesFormAndHouseInTheWindow)
 
 TEST_F(MainFrameTest, FittingThePanesGivesTheFormItsContentWidthEveryTime)
 {
-    const StartedProgram program = start();
-    ASSERT_TRUE(program.window);
-    program.window->resize(1200, 800);
-    program.window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(program.window.get()));
-    CSplitFrame* frame = program.window->activeFrame();
-    ASSERT_TRUE(frame);
-    QSplitter& splitter = frame->splitter();
-    QAction* fit = program.window->commandAction(CSplitFrame::FitPanesCommand);
-    ASSERT_TRUE(fit);
+    // Started narrow, and wide as an earlier fit to the wide layout's width left it.
+    for (const int stored : {340, 885}) {
+        Settings::write(Key::MRU::SplitterSize1, stored);
+        const StartedProgram program = start();
+        ASSERT_TRUE(program.window);
+        program.window->resize(1200, 800);
+        program.window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(program.window.get()));
+        CSplitFrame* frame = program.window->activeFrame();
+        ASSERT_TRUE(frame);
+        EXPECT_EQ(frame->view().wideLayout(), stored > 590);
+        QSplitter& splitter = frame->splitter();
+        QAction* fit = program.window->commandAction(CSplitFrame::FitPanesCommand);
+        ASSERT_TRUE(fit);
 
-    // By the command and by a double click on the bar, from a wide and from a
-    // narrow form: always the same width, the rule's for the form's content.
-    for (int round = 0; round < 4; ++round) {
-        if (round == 2)
-            splitter.setSizes({700, 0, 480});
-        if (round % 2 == 0)
-            fit->trigger();
-        else
-            QTest::mouseDClick(splitter.handle(1), Qt::LeftButton, {}, QPoint(2, 20));
-        QCoreApplication::processEvents();
-        EXPECT_FALSE(frame->view().wideLayout()) << round;
-        const int content = frame->view().minimumSizeHint().width();
-        EXPECT_EQ(splitter.sizes().value(0), PaneSizes::fit(content, false, 0).form) << round;
-        // The form's controls fit in the narrow pane.
-        EXPECT_EQ(splitter.sizes().value(0), PaneSizes::FormDefault) << round;
-        EXPECT_EQ(Settings::read(Key::MRU::SplitterSize1), PaneSizes::FormDefault) << round;
+        // By the command and by a double click on the bar, also after the bar
+        // was dragged into the wide layout: always the rule's width for the
+        // form's content.
+        for (int round = 0; round < 4; ++round) {
+            if (round == 2) {
+                splitter.setSizes({700, 0, 480});
+                frame->storePaneWidths();
+                ASSERT_TRUE(frame->view().wideLayout());
+            }
+            if (round % 2 == 0)
+                fit->trigger();
+            else
+                QTest::mouseDClick(splitter.handle(1), Qt::LeftButton, {}, QPoint(2, 20));
+            QCoreApplication::processEvents();
+            EXPECT_FALSE(frame->view().wideLayout()) << stored << " " << round;
+            const int content = frame->view().minimumSizeHint().width();
+            EXPECT_EQ(splitter.sizes().value(0), PaneSizes::fit(content, false, 0).form)
+                << stored << " " << round;
+            // The form's controls fit in the narrow pane.
+            EXPECT_EQ(splitter.sizes().value(0), PaneSizes::FormDefault) << stored << " " << round;
+            EXPECT_EQ(Settings::read(Key::MRU::SplitterSize1), PaneSizes::FormDefault)
+                << stored << " " << round;
+        }
     }
 }
 

@@ -145,6 +145,8 @@ void CSplitFrame::storePaneWidths()
 void CSplitFrame::fitPanes()
 {
     const PaneSizes::Widths fitted = PaneSizes::fit(formContentWidth(), false, 0);
+    // The layout first: the splitter gives no pane less than its content needs.
+    view_->setWideLayout(fitted.form >= PaneSizes::FormWideFrom);
     applyWidths(fitted.form, fitted.tagging);
     storePaneWidths();
 }
