@@ -45,7 +45,7 @@ protected:
     }
 
     // What a new document holds before a file is read into it.
-    const DocumentFields blankDoc_;
+    const DocumentFields blankDoc_{};
     std::unique_ptr<CGame> blankGame_;
     DocumentFields modelDoc_;
     std::unique_ptr<CGame> modelGame_;
