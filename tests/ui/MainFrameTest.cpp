@@ -236,7 +236,7 @@ TEST_F(MainFrameTest, FittingThePanesGivesTheFormItsContentWidthEveryTime)
         // form's content.
         for (int round = 0; round < 4; ++round) {
             if (round == 2) {
-                splitter.setSizes({700, 0, 480});
+                splitter.setSizes({950, 0, 230});
                 frame->storePaneWidths();
                 ASSERT_TRUE(frame->view().wideLayout());
             }
@@ -254,6 +254,30 @@ TEST_F(MainFrameTest, FittingThePanesGivesTheFormItsContentWidthEveryTime)
             EXPECT_EQ(Settings::read(Key::MRU::SplitterSize1), PaneSizes::FormDefault)
                 << stored << " " << round;
         }
+    }
+}
+
+TEST_F(MainFrameTest, ABarDraggedShortOfTheWideFormKeepsItsPlace)
+{
+    // Wide enough for the wide layout by the width rule, too narrow for its
+    // controls: the form stays where the bar was put, in its narrow layout,
+    // instead of pushing the bar out and squeezing the house.
+    const StartedProgram program = start();
+    ASSERT_TRUE(program.window);
+    program.window->resize(1200, 800);
+    program.window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(program.window.get()));
+    CSplitFrame* frame = program.window->activeFrame();
+    ASSERT_TRUE(frame);
+    QSplitter& splitter = frame->splitter();
+    const int total = splitter.sizes().value(0) + splitter.sizes().value(2);
+    for (const int dragged : {PaneSizes::FormWideFrom, 700}) {
+        splitter.setSizes({dragged, 0, total - dragged});
+        frame->storePaneWidths();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(splitter.sizes().value(0), dragged);
+        EXPECT_EQ(splitter.sizes().value(2), total - dragged);
+        EXPECT_LE(frame->view().minimumSizeHint().width(), dragged);
     }
 }
 

@@ -46,8 +46,8 @@ CSplitFrame::CSplitFrame(CTALVStatsDoc& doc, Prompts& prompts, QWidget* parent)
 
     const PaneSizes::Widths widths = PaneSizes::creation(false);
     formWanted_ = widths.form;
+    chooseFormLayout(widths.form);
     applyWidths(widths.form, widths.tagging);
-    view_->setWideLayout(widths.form >= PaneSizes::FormWideFrom);
 
     for (int i = 1; i < splitter_->count(); ++i)
         splitter_->handle(i)->installEventFilter(this);
@@ -112,13 +112,19 @@ void CSplitFrame::resizeEvent(QResizeEvent* event)
     const int room = splitter_->width() - 2 * splitter_->handleWidth();
     const PaneSizes::Widths widths = PaneSizes::withinWindow({formWanted_, 0}, room);
     if (room > 0 && widths.form != splitter_->sizes().value(0)) {
-        // The layout first, and the wide one only where its controls fit:
-        // the splitter never gives a pane less than its content needs.
-        view_->setWideLayout(widths.form >= PaneSizes::FormWideFrom);
-        if (view_->wideLayout() && view_->minimumSizeHint().width() > widths.form)
-            view_->setWideLayout(false);
+        chooseFormLayout(widths.form);
         applyWidths(widths.form, widths.tagging);
     }
+}
+
+void CSplitFrame::chooseFormLayout(int formWidth)
+{
+    // The layout before the widths, and the wide one only where its controls
+    // fit: the splitter never gives a pane less than its content needs, so a
+    // wide layout that does not fit would push the bar and squeeze the house.
+    view_->setWideLayout(formWidth >= PaneSizes::FormWideFrom);
+    if (view_->wideLayout() && view_->minimumSizeHint().width() > formWidth)
+        view_->setWideLayout(false);
 }
 
 int CSplitFrame::formContentWidth()
@@ -138,15 +144,14 @@ void CSplitFrame::storePaneWidths()
     const QList<int> sizes = splitter_->sizes();
     const PaneSizes::Stored stored = PaneSizes::store({sizes.value(0), sizes.value(1)}, false);
     formWanted_ = stored.widths.form;
-    view_->setWideLayout(stored.wideForm);
+    chooseFormLayout(stored.widths.form);
     applyWidths(stored.widths.form, 0);
 }
 
 void CSplitFrame::fitPanes()
 {
     const PaneSizes::Widths fitted = PaneSizes::fit(formContentWidth(), false, 0);
-    // The layout first: the splitter gives no pane less than its content needs.
-    view_->setWideLayout(fitted.form >= PaneSizes::FormWideFrom);
+    chooseFormLayout(fitted.form);
     applyWidths(fitted.form, fitted.tagging);
     storePaneWidths();
 }

@@ -61,6 +61,7 @@ protected:
 private:
     void applyWidths(int form, int tagging);
     // The width the form's controls need in its narrow layout.
+    void chooseFormLayout(int formWidth);
     int formContentWidth();
     void noteInput();
     void showQuickView(bool shown);
