@@ -8,8 +8,8 @@
 #include "core/base/SettingsKeys.h"
 #include "core/base/Texts.h"
 
+#include "support/PipesAndDevices.h"
 #include "support/ScriptedPrompts.h"
-#include "support/SpecialFiles.h"
 #include "support/TestSettings.h"
 
 #include <QDialogButtonBox>
@@ -113,7 +113,7 @@ TEST_F(StartUpTest, ASettingsFileThatIsAPipeIsReportedAndLeftAlone)
     QTemporaryDir configHome;
     ASSERT_TRUE(QDir().mkpath(configHome.filePath(QStringLiteral("HAVRIK"))));
     const QString store = configHome.filePath(QStringLiteral("HAVRIK/HAVRIK Coach Tool.conf"));
-    ASSERT_TRUE(SpecialFiles::makeFifo(store));
+    ASSERT_TRUE(PipesAndDevices::makeFifo(store));
     const QByteArray previous = qgetenv("XDG_CONFIG_HOME");
     const bool hadPrevious = qEnvironmentVariableIsSet("XDG_CONFIG_HOME");
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(configHome.path()));

@@ -1,6 +1,6 @@
 #include "core/base/LocalFiles.h"
 
-#include "support/SpecialFiles.h"
+#include "support/PipesAndDevices.h"
 
 #include <gtest/gtest.h>
 
@@ -109,13 +109,13 @@ TEST(LocalFilesRead, RefusesWhatIsNotARegularFileAndCapsTheRest)
     Folder dir;
     ASSERT_TRUE(dir.isValid());
     const QString fifo = dir.filePath(QStringLiteral("pipe"));
-    ASSERT_TRUE(SpecialFiles::makeFifo(fifo));
+    ASSERT_TRUE(PipesAndDevices::makeFifo(fifo));
     const QString regular = dir.filePath(QStringLiteral("game.cus"));
     ASSERT_TRUE(writeNative(QFile::encodeName(regular), "12345678"));
     const QString latin = LocalFiles::decodeName(QFile::encodeName(dir.path()) + "/Gen\xE8ve.cus");
     ASSERT_TRUE(writeNative(LocalFiles::encodeName(latin), "abc"));
     const QString link = dir.filePath(QStringLiteral("zero-link"));
-    ASSERT_TRUE(QFile::link(SpecialFiles::DevZero, link));
+    ASSERT_TRUE(QFile::link(PipesAndDevices::DevZero, link));
 
     struct Case
     {
@@ -131,12 +131,12 @@ TEST(LocalFilesRead, RefusesWhatIsNotARegularFileAndCapsTheRest)
         {dir.filePath(QStringLiteral("missing")), 100, Status::Missing, {}},
         {dir.path(), 100, Status::NotRegular, {}},
         {fifo, 100, Status::NotRegular, {}},
-        {SpecialFiles::DevZero, 100, Status::NotRegular, {}},
+        {PipesAndDevices::DevZero, 100, Status::NotRegular, {}},
         {link, 100, Status::NotRegular, {}},
     };
     for (const Case& c : cases) {
         LocalFiles::Contents contents;
-        ASSERT_TRUE(SpecialFiles::returnsInTime(
+        ASSERT_TRUE(PipesAndDevices::returnsInTime(
             [&] { contents = LocalFiles::readRegularFile(c.path, c.cap); }, fifo))
             << c.path.toStdString();
         EXPECT_EQ(contents.status, c.status) << c.path.toStdString();

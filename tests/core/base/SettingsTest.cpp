@@ -1,7 +1,7 @@
 #include "core/base/Settings.h"
 #include "core/base/SettingsKeys.h"
 
-#include "support/SpecialFiles.h"
+#include "support/PipesAndDevices.h"
 #include "support/TestSettings.h"
 
 #include <QFile>
@@ -116,9 +116,9 @@ TEST_F(SettingsStoreTest, StoreFileProblemRefusesWhatCannotBeASettingsFile)
         return path;
     };
     const QString fifo = folder.filePath(QStringLiteral("fifo"));
-    ASSERT_TRUE(SpecialFiles::makeFifo(fifo));
+    ASSERT_TRUE(PipesAndDevices::makeFifo(fifo));
     const QString zero = folder.filePath(QStringLiteral("zero"));
-    ASSERT_TRUE(QFile::link(SpecialFiles::DevZero, zero));
+    ASSERT_TRUE(QFile::link(PipesAndDevices::DevZero, zero));
     const QString dangling = folder.filePath(QStringLiteral("dangling"));
     ASSERT_TRUE(QFile::link(folder.filePath(QStringLiteral("nowhere")), dangling));
     const struct
@@ -137,7 +137,7 @@ TEST_F(SettingsStoreTest, StoreFileProblemRefusesWhatCannotBeASettingsFile)
     };
     for (const auto& c : cases) {
         QString problem;
-        ASSERT_TRUE(SpecialFiles::returnsInTime(
+        ASSERT_TRUE(PipesAndDevices::returnsInTime(
             [&] { problem = Settings::storeFileProblem(c.path); }, fifo));
         if (c.problem == nullptr)
             EXPECT_TRUE(problem.isEmpty()) << c.path.toStdString() << problem.toStdString();

@@ -1,7 +1,7 @@
 #include "core/base/WholeFile.h"
 
 #include "support/FileSizeLimit.h"
-#include "support/SpecialFiles.h"
+#include "support/PipesAndDevices.h"
 
 #include <gtest/gtest.h>
 
@@ -71,7 +71,7 @@ TEST(WholeFileTest, APipeAtThePathIsWrittenIntoAndStaysAPipe)
 {
     QTemporaryDir dir;
     const QString fifo = dir.filePath(QStringLiteral("pipe"));
-    ASSERT_TRUE(SpecialFiles::makeFifo(fifo));
+    ASSERT_TRUE(PipesAndDevices::makeFifo(fifo));
     const int reader = ::open(QFile::encodeName(fifo).constData(), O_RDONLY | O_NONBLOCK);
     ASSERT_GE(reader, 0);
     EXPECT_TRUE(WholeFile::save(fifo, "through the pipe").ok());
@@ -85,6 +85,7 @@ TEST(WholeFileTest, APipeAtThePathIsWrittenIntoAndStaysAPipe)
 
     // Nobody reads it: the save fails at once instead of waiting for a reader.
     WholeFile::Result unread;
-    ASSERT_TRUE(SpecialFiles::returnsInTime([&] { unread = WholeFile::save(fifo, "lost"); }, fifo));
+    ASSERT_TRUE(
+        PipesAndDevices::returnsInTime([&] { unread = WholeFile::save(fifo, "lost"); }, fifo));
     EXPECT_EQ(unread.status, WholeFile::Result::Status::CannotCreate);
 }

@@ -30,7 +30,7 @@
 #endif
 #endif
 
-namespace SpecialFiles {
+namespace PipesAndDevices {
 
 // While it lives, the process may take only this much more address space, so
 // that a reader that reads without end fails on its allocation instead of
@@ -114,4 +114,4 @@ bool returnsInTime(Read&& read, const QString& fifo = {},
     return false;
 }
 
-} // namespace SpecialFiles
+} // namespace PipesAndDevices

@@ -6,8 +6,8 @@
 #include "core/files/GameFile.h"
 #include "core/record/Guidelines.h"
 
+#include "support/PipesAndDevices.h"
 #include "support/ScriptedPrompts.h"
-#include "support/SpecialFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -48,7 +48,7 @@ QString guidelineOutcome(const QString& path)
 
 } // namespace
 
-class SpecialFilesTest : public CliFileTest
+class PipesAndDevicesTest : public CliFileTest
 {
 protected:
     void SetUp() override { CliFileTest::SetUp(); }
@@ -58,7 +58,7 @@ protected:
     QString fifo()
     {
         const QString path = files_.filePath(QStringLiteral("pipe-%1").arg(++fifos_));
-        EXPECT_TRUE(SpecialFiles::makeFifo(path));
+        EXPECT_TRUE(PipesAndDevices::makeFifo(path));
         return path;
     }
 
@@ -89,7 +89,7 @@ protected:
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), settingsHome_.path());
         env.insert(QStringLiteral("HOME"), settingsHome_.path());
         process.setProcessEnvironment(env);
-        process.setChildProcessModifier([] { SpecialFiles::MemoryCap::limitChild(4 * kGiB); });
+        process.setChildProcessModifier([] { PipesAndDevices::MemoryCap::limitChild(4 * kGiB); });
         process.start(QStringLiteral(TALV_CLI_PATH), arguments);
         const bool finished = process.waitForFinished(10000);
         EXPECT_TRUE(finished) << arguments.join(QLatin1Char(' ')).toStdString();
@@ -104,7 +104,7 @@ protected:
     int bigFiles_ = 0;
 };
 
-TEST_F(SpecialFilesTest, EveryReaderRefusesPipesDevicesAndOversizedFiles)
+TEST_F(PipesAndDevicesTest, EveryReaderRefusesPipesDevicesAndOversizedFiles)
 {
     const std::vector<Reader> readers = {
         {"game file", "game.cus", MaxGameFileBytes,
@@ -151,7 +151,7 @@ TEST_F(SpecialFilesTest, EveryReaderRefusesPipesDevicesAndOversizedFiles)
             const char* why;
         } cases[] = {
             {"fifo", fifo(), kNotRegular},
-            {"zero", SpecialFiles::DevZero, kNotRegular},
+            {"zero", PipesAndDevices::DevZero, kNotRegular},
             {"big", oversized(reader.cap), kTooLarge},
         };
         for (const auto& c : cases) {
@@ -160,8 +160,8 @@ TEST_F(SpecialFilesTest, EveryReaderRefusesPipesDevicesAndOversizedFiles)
             const QString path = linked(kind, reader.fileName, c.target);
             const std::string label = std::string(reader.name) + " / " + c.kind;
             QString outcome;
-            const SpecialFiles::MemoryCap cap(2 * kGiB);
-            if (!SpecialFiles::returnsInTime([&] { outcome = reader.read(path); }, path)) {
+            const PipesAndDevices::MemoryCap cap(2 * kGiB);
+            if (!PipesAndDevices::returnsInTime([&] { outcome = reader.read(path); }, path)) {
                 ADD_FAILURE() << label << ": the reader blocked";
                 continue;
             }
@@ -183,7 +183,7 @@ TEST_F(SpecialFilesTest, EveryReaderRefusesPipesDevicesAndOversizedFiles)
     }
 }
 
-TEST_F(SpecialFilesTest, TheCommandLineRefusesThemWithItsReadError)
+TEST_F(PipesAndDevicesTest, TheCommandLineRefusesThemWithItsReadError)
 {
     const struct
     {
@@ -204,7 +204,7 @@ TEST_F(SpecialFilesTest, TheCommandLineRefusesThemWithItsReadError)
             const char* why;
         } cases[] = {
             {"fifo", fifo(), kNotRegular},
-            {"zero", SpecialFiles::DevZero, kNotRegular},
+            {"zero", PipesAndDevices::DevZero, kNotRegular},
             {"big", oversized(command.cap), kTooLarge},
         };
         for (const auto& c : cases) {
@@ -223,7 +223,7 @@ TEST_F(SpecialFilesTest, TheCommandLineRefusesThemWithItsReadError)
 // file in its place neither hangs the command nor fills the memory. The run
 // goes on with default settings, says why on standard error, and leaves the
 // file as it is.
-TEST_F(SpecialFilesTest, SettingsFileThatCannotBeReadIsReportedAndLeftAlone)
+TEST_F(PipesAndDevicesTest, SettingsFileThatCannotBeReadIsReportedAndLeftAlone)
 {
     const QString folder = settingsHome_.filePath(QStringLiteral("HAVRIK"));
     const QString store = folder + QStringLiteral("/HAVRIK Coach Tool.conf");
@@ -236,7 +236,7 @@ TEST_F(SpecialFilesTest, SettingsFileThatCannotBeReadIsReportedAndLeftAlone)
         const char* why;
     } cases[] = {
         {"fifo", store, fifo(), kNotRegular},
-        {"zero", store, SpecialFiles::DevZero, kNotRegular},
+        {"zero", store, PipesAndDevices::DevZero, kNotRegular},
         {"big", store, oversized(Settings::MaxStoreBytes), kTooLarge},
         {"folder", store, files_.path(), kNotRegular},
         {"organisation fifo", organisation, fifo(), kNotRegular},
