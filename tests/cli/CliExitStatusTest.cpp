@@ -34,17 +34,10 @@ protected:
     CliRun runWithOutput(const QString& program, const QStringList& arguments,
                          const QString& standardOutput = {})
     {
-        QProcess process;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), settingsHome_.path());
-        env.insert(QStringLiteral("HOME"), settingsHome_.path());
-        process.setProcessEnvironment(env);
-        if (!standardOutput.isEmpty())
-            process.setStandardOutputFile(standardOutput);
-        process.start(program, arguments);
-        EXPECT_TRUE(process.waitForFinished(30000));
-        return {process.exitCode(), process.readAllStandardOutput(),
-                process.readAllStandardError()};
+        CliOptions options;
+        options.program = program;
+        options.standardOutput = standardOutput;
+        return run(arguments, options);
     }
 };
 

@@ -34,16 +34,9 @@ protected:
     // The command with no file of it growing beyond a few hundred bytes.
     CliRun runOnFullDisk(const QStringList& arguments)
     {
-        QProcess process;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), settingsHome_.path());
-        env.insert(QStringLiteral("HOME"), settingsHome_.path());
-        process.setProcessEnvironment(env);
-        process.setChildProcessModifier([] { limitFileSize(300); });
-        process.start(QStringLiteral(TALV_CLI_PATH), arguments);
-        EXPECT_TRUE(process.waitForFinished(30000));
-        return {process.exitCode(), process.readAllStandardOutput(),
-                process.readAllStandardError()};
+        CliOptions options;
+        options.inChild = [] { limitFileSize(300); };
+        return run(arguments, options);
     }
 
     QString earlierFile(const QString& name)

@@ -6,6 +6,8 @@
 #include <QProcessEnvironment>
 #include <QStringList>
 
+#include <functional>
+
 // talvstats-cli run as a user would, with the settings store of a given
 // config home.
 struct CliRun
@@ -14,15 +16,36 @@ struct CliRun
     QByteArray out, err;
 };
 
-inline CliRun runCli(const QStringList& arguments, const QString& configHome)
+// How a run differs from the plain one: another copy of the program, standard
+// output into a file, a limit set in the child before it starts.
+struct CliOptions
+{
+    QString program = QStringLiteral(TALV_CLI_PATH);
+    QString standardOutput;
+    std::function<void()> inChild;
+    int timeoutMs = 30000;
+};
+
+inline CliRun runCli(const QStringList& arguments, const QString& configHome,
+                     const CliOptions& options = {})
 {
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome);
     env.insert(QStringLiteral("HOME"), configHome);
     process.setProcessEnvironment(env);
-    process.start(QStringLiteral(TALV_CLI_PATH), arguments);
-    EXPECT_TRUE(process.waitForFinished(30000));
+    if (!options.standardOutput.isEmpty())
+        process.setStandardOutputFile(options.standardOutput);
+    if (options.inChild)
+        process.setChildProcessModifier(options.inChild);
+    process.start(options.program, arguments);
+    // A run that does not end fails the test instead of hanging it.
+    const bool finished = process.waitForFinished(options.timeoutMs);
+    EXPECT_TRUE(finished) << arguments.join(QLatin1Char(' ')).toStdString();
+    if (!finished) {
+        process.kill();
+        process.waitForFinished();
+    }
     return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
 }
 
@@ -43,7 +66,10 @@ protected:
         Settings::write(Key::Setup::Path, files_.path());
     }
 
-    CliRun run(const QStringList& arguments) { return runCli(arguments, settingsHome_.path()); }
+    CliRun run(const QStringList& arguments, const CliOptions& options = {})
+    {
+        return runCli(arguments, settingsHome_.path(), options);
+    }
 
     QTemporaryDir files_;
 };

@@ -84,20 +84,10 @@ protected:
 
     CliRun runGuarded(const QStringList& arguments)
     {
-        QProcess process;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), settingsHome_.path());
-        env.insert(QStringLiteral("HOME"), settingsHome_.path());
-        process.setProcessEnvironment(env);
-        process.setChildProcessModifier([] { PipesAndDevices::MemoryCap::limitChild(4 * kGiB); });
-        process.start(QStringLiteral(TALV_CLI_PATH), arguments);
-        const bool finished = process.waitForFinished(10000);
-        EXPECT_TRUE(finished) << arguments.join(QLatin1Char(' ')).toStdString();
-        if (!finished)
-            process.kill();
-        process.waitForFinished();
-        return {process.exitCode(), process.readAllStandardOutput(),
-                process.readAllStandardError()};
+        CliOptions options;
+        options.inChild = [] { PipesAndDevices::MemoryCap::limitChild(4 * kGiB); };
+        options.timeoutMs = 10000;
+        return run(arguments, options);
     }
 
     int fifos_ = 0;
