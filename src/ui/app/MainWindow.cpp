@@ -7,6 +7,7 @@
 #include "SplitFrame.h"
 #include "TimerBars.h"
 
+#include "ui/base/MnemonicText.h"
 #include "ui/config/ConfigMenu.h"
 #include "ui/entry/ShotEntryForm.h"
 
@@ -55,12 +56,6 @@ QString openFilter()
     if (name.isEmpty())
         name = QObject::tr("Games");
     return name + QStringLiteral(" (*.cus *.cub *.cis);;") + QObject::tr("All files (*)");
-}
-
-// A file name or title in a menu: an ampersand in it is no mnemonic.
-QString shownAsItIs(QString text)
-{
-    return text.replace(QLatin1Char('&'), QStringLiteral("&&"));
 }
 
 QString samePathKey(const QString& path)
@@ -365,8 +360,8 @@ void MainWindow::fillRecentFiles(QMenu* menu)
     menu->clear();
     const QStringList paths = RecentFiles::list();
     for (int i = 0; i < paths.size(); ++i) {
-        QAction* action = menu->addAction(
-            QStringLiteral("&%1 %2").arg(i + 1).arg(shownAsItIs(QFileInfo(paths[i]).fileName())));
+        QAction* action = menu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(
+            MnemonicText::literal(QFileInfo(paths[i]).fileName())));
         action->setData(paths[i]);
         action->setStatusTip(QDir::toNativeSeparators(paths[i]));
         connect(action, &QAction::triggered, this, [this, path = paths[i]] { openFile(path); });
@@ -390,8 +385,8 @@ void MainWindow::fillWindowMenu(QMenu* menu)
     menu->addSeparator();
     int number = 0;
     for (QMdiSubWindow* window : workspace_->subWindowList()) {
-        QAction* action = menu->addAction(
-            QStringLiteral("&%1 %2").arg(++number).arg(shownAsItIs(window->windowTitle())));
+        QAction* action = menu->addAction(QStringLiteral("&%1 %2").arg(++number).arg(
+            MnemonicText::literal(window->windowTitle())));
         action->setCheckable(true);
         action->setChecked(window == workspace_->activeSubWindow());
         connect(action, &QAction::triggered, this,

@@ -10,6 +10,7 @@
 #include "core/base/Texts.h"
 #include "core/config/ConfigEditing.h"
 #include "core/files/Document.h"
+#include "ui/base/MnemonicText.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -103,8 +104,7 @@ QString CCategoryDialog::myTeamLine() const
 
 void CCategoryDialog::refreshMyTeam()
 {
-    QString line = myTeamLine();
-    myTeam_->setText(line.replace(QLatin1Char('&'), QStringLiteral("&&")));
+    myTeam_->setText(MnemonicText::literal(myTeamLine()));
     myTeam_->setEnabled(config_.myTeam() != nullptr);
 }
 

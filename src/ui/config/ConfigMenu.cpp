@@ -8,6 +8,7 @@
 #include "core/base/Prompts.h"
 #include "core/config/ConfigEditing.h"
 #include "core/files/Document.h"
+#include "ui/base/MnemonicText.h"
 
 #include <QMenu>
 #include <QMenuBar>
@@ -52,8 +53,7 @@ void ConfigMenu::refresh()
     };
     const std::size_t shown = std::min<std::size_t>(config_.categories.size(), CategoryCommands);
     for (std::size_t i = 0; i < shown; ++i) {
-        QString caption = config_.categories[i].name;
-        add(FirstCategoryCommand + int(i), caption.replace(QLatin1Char('&'), QStringLiteral("&&")),
+        add(FirstCategoryCommand + int(i), MnemonicText::literal(config_.categories[i].name),
             registry);
     }
     if (shown > 0)

@@ -2,6 +2,7 @@
 
 #include "core/base/Prompts.h"
 #include "core/base/Texts.h"
+#include "ui/base/MnemonicText.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
@@ -21,18 +22,6 @@ QString commandCaption(const QPushButton* button)
     return button->property(kCommandCaption).toString();
 }
 
-// The caption with its mnemonic marker taken out; "&&" stays a literal "&".
-QString withoutMnemonic(const QString& caption)
-{
-    QString text;
-    for (qsizetype i = 0; i < caption.size(); ++i) {
-        if (caption.at(i) != QLatin1Char('&'))
-            text.append(caption.at(i));
-        else if (i + 1 < caption.size() && caption.at(i + 1) == QLatin1Char('&'))
-            text.append(caption.mid(i++, 2));
-    }
-    return text;
-}
 } // namespace
 
 CRegistryListBox::CRegistryListBox(Shape shape, Prompts& prompts, QWidget* parent)
@@ -109,7 +98,8 @@ QPushButton* CRegistryListBox::addButton(const QString& caption, const char* obj
         // Compact row beside the drop-list: the text without its ellipsis, and
         // without a mnemonic, as a page holds several lists with the same four
         // buttons; the keyboard reaches them through the list's context menu.
-        const QString compact = withoutMnemonic(QString(caption).remove(QStringLiteral("…")));
+        const QString compact =
+            MnemonicText::withoutMnemonic(QString(caption).remove(QStringLiteral("…")));
         button->setText(compact);
         button->setToolTip(QString(compact).replace(QStringLiteral("&&"), QStringLiteral("&")));
     }

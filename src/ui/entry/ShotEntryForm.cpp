@@ -6,6 +6,7 @@
 #include "core/base/SettingsKeys.h"
 #include "core/base/Texts.h"
 #include "core/record/Vocabulary.h"
+#include "ui/base/MnemonicText.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -71,8 +72,7 @@ QString abbreviation(const QString& name)
 // lower case), else put in front; a key that is no letter or digit stays unmarked.
 QString captionWithKey(QChar key, const QString& text)
 {
-    QString caption = text;
-    caption.replace(QLatin1Char('&'), QLatin1String("&&"));
+    QString caption = MnemonicText::literal(text);
     if (!key.isLetterOrNumber())
         return caption;
     qsizetype at = caption.indexOf(key);

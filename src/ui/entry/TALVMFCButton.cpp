@@ -2,6 +2,7 @@
 
 #include "core/base/Settings.h"
 #include "core/base/SettingsKeys.h"
+#include "ui/base/MnemonicText.h"
 
 #include <QPainter>
 #include <QStyleOptionButton>
@@ -22,13 +23,6 @@ QColor buttonColour(int colourNumber)
     static const std::array<const ColorKey*, 4> keys{&Key::Colors::Button1, &Key::Colors::Button2,
                                                      &Key::Colors::Button3, &Key::Colors::Button4};
     return fromColorRef(Settings::readColor(*keys[std::size_t(colourNumber - 1)]));
-}
-
-// A literal "&" in a caption must not become a mnemonic.
-QString escaped(const QString& text)
-{
-    QString out = text;
-    return out.replace(QLatin1Char('&'), QLatin1String("&&"));
 }
 
 // The button's font, bold while checked, made smaller (down to 70 %) until the
@@ -81,7 +75,7 @@ QChar CTALVMFCButton::mnemonicOf(const QString& caption)
 
 QString CTALVMFCButton::captionWithMnemonic(const QString& shortCaption, const QString& longCaption)
 {
-    const QString caption = escaped(longCaption);
+    const QString caption = MnemonicText::literal(longCaption);
     const QChar letter = mnemonicOf(shortCaption);
     if (letter.isNull())
         return caption;
@@ -100,7 +94,8 @@ void CTALVMFCButton::SetUpButton(int gridRow, int gridColumn, const QString& lon
     gridColumn_ = gridColumn;
     stretch_ = stretch;
     colourNumber_ = colourNumber;
-    longCaption_ = stretch ? captionWithMnemonic(shortCaption_, longCaption) : escaped(longCaption);
+    longCaption_ = stretch ? captionWithMnemonic(shortCaption_, longCaption)
+                           : MnemonicText::literal(longCaption);
     designed_ = geometry();
 }
 

@@ -1,6 +1,7 @@
 #include "LSFEDialog.h"
 
 #include "core/files/Document.h"
+#include "ui/base/MnemonicText.h"
 
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -20,9 +21,8 @@ CLSFEDialog::CLSFEDialog(CTALVStatsDoc& doc, QWidget* parent)
 void CLSFEDialog::load()
 {
     model_.emplace(doc_);
-    // Team names are shown as they are: an ampersand in them is no mnemonic.
-    team1_->setText(model_->teamLabel(0).replace(QLatin1Char('&'), QStringLiteral("&&")));
-    team2_->setText(model_->teamLabel(1).replace(QLatin1Char('&'), QStringLiteral("&&")));
+    team1_->setText(MnemonicText::literal(model_->teamLabel(0)));
+    team2_->setText(MnemonicText::literal(model_->teamLabel(1)));
     team1_->setChecked(model_->lastStoneTeam() == 0);
     team2_->setChecked(model_->lastStoneTeam() == 1);
     team1_->setEnabled(!model_->locked());

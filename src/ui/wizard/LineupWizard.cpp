@@ -4,6 +4,7 @@
 #include "WizardPropertySheet.h"
 
 #include "core/files/Document.h"
+#include "ui/base/MnemonicText.h"
 
 #include <QDialogButtonBox>
 #include <QTabWidget>
@@ -16,10 +17,8 @@ CLineupWizard::CLineupWizard(CTALVStatsDoc& doc, int team, QWidget* parent)
     CWizardPropertySheet::useApplicationBackground(*this);
     for (int slot = 0; slot < 2; ++slot) {
         pages_[std::size_t(slot)] = new CLineupDialog(doc, slot, tabs_);
-        // A team name is shown as it is: an ampersand in it is no mnemonic.
         tabs_->addTab(pages_[std::size_t(slot)],
-                      LineupModel::tabTitle(doc.game(), slot)
-                          .replace(QLatin1Char('&'), QStringLiteral("&&")));
+                      MnemonicText::literal(LineupModel::tabTitle(doc.game(), slot)));
     }
     tabs_->setCurrentIndex(team == 1 ? 1 : 0);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
