@@ -63,6 +63,10 @@ inline constexpr int StopwatchStart = 32121, StopwatchStop = 32124, StopwatchSpl
 inline constexpr int SaveTagging = 32164, RemoveLastTag = 32163;
 inline constexpr int AdvancedHandleOptions = 32166, QuickStatistics = 32120;
 inline constexpr int DatabaseLinkOff = 32048, ClearPendingFlag = 32034;
+// The windows of the statistics and the printed scoresheet.
+inline constexpr int Statistics = 32118, Diagram = 32117, Analysis = 32112, CommentListing = 32114,
+                     TournamentStatistics = 32165;
+inline constexpr int Print = 57607, PrintPreview = 57609;
 // The set-up wizard, whole and by page (1..7), back to set-up, the summary.
 inline constexpr int SetUpGame = 32057, SetupCategory = 32042, SetupCompetition = 32043,
                      SetupTeams = 32060, SetupPlayers = 32053, SetupStoneColours = 32047,
@@ -136,6 +140,9 @@ public:
     virtual void quickViewChanged() = 0;
     // The game-timer or stopwatch bar was shown or hidden.
     virtual void barsChanged() = 0;
+    // A command whose window the form opens: the statistics report, diagram,
+    // analysis, comment listing, tournament, print and print preview.
+    virtual void openWindow(int commandId) = 0;
 };
 
 // The shot-entry form without its widgets: the selections, the view flags, the

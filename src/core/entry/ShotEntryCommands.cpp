@@ -9,6 +9,7 @@
 #include "core/files/Document.h"
 #include "core/files/TagExport.h"
 #include "core/record/Vocabulary.h"
+#include "core/stats/DiagramData.h"
 
 #include <algorithm>
 
@@ -158,6 +159,19 @@ CommandState ShotEntryController::UpdateCommand(int id) const
         return offered(state >= kSetUpState, quickShown_);
     case ClearPendingFlag:
         return offered(state <= kSetUpState || pendingCorrection_);
+    case Statistics:
+        return offered(state >= kSetUpState);
+    case EntryCommand::Diagram:
+        return offered(Diagram::commandEnabled(g));
+    case Analysis:
+        return offered(Settings::read(Key::Preferences::DisplayStats) != 0 && state > kSetUpState &&
+                       positions);
+    case CommentListing:
+    case Print:
+    case PrintPreview:
+        return offered(state > kSetUpState);
+    case TournamentStatistics:
+        return offered(true);
     default:
         if (const auto wizard = wizardCommandState(id))
             return *wizard;
@@ -339,6 +353,19 @@ bool ShotEntryController::Command(int id)
         break;
     case ClearPendingFlag:
         pendingCorrection_ = false;
+        break;
+    case TournamentStatistics:
+        // The active game counts as changed once a tournament has been started from it.
+        doc_.SetModifiedFlag();
+        [[fallthrough]];
+    case Statistics:
+    case EntryCommand::Diagram:
+    case Analysis:
+    case CommentListing:
+    case Print:
+    case PrintPreview:
+        if (view_)
+            view_->openWindow(id);
         break;
     default:
         if (!wizardCommand(id))

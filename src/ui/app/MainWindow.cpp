@@ -230,6 +230,11 @@ void MainWindow::buildMenus()
     file->addAction(fileAction("fileSave"));
     file->addAction(fileAction("fileSaveAs"));
     file->addSeparator();
+    QAction* print = makeCommand(EntryCommand::Print, tr("&Print…"), false, nullptr);
+    print->setShortcut(QKeySequence::Print);
+    file->addAction(print);
+    file->addAction(makeCommand(EntryCommand::PrintPreview, tr("Print pre&view…"), false, nullptr));
+    file->addSeparator();
     QMenu* recent = file->addMenu(tr("&Recent games"));
     recent->setObjectName(QStringLiteral("recentMenu"));
     // Filled when the File menu opens: an empty list greys the submenu out.

@@ -4,6 +4,7 @@
 #include "ui/entry/ShotEntryForm.h"
 #include "ui/house/HouseView.h"
 #include "ui/stats/QuickViewWindow.h"
+#include "ui/stats/StatsWindows.h"
 
 #include "core/app/PaneSizes.h"
 #include "core/files/Document.h"
@@ -16,7 +17,7 @@
 #include <QSplitter>
 
 CSplitFrame::CSplitFrame(CTALVStatsDoc& doc, Prompts& prompts, QWidget* parent)
-    : QWidget(parent), doc_(doc)
+    : QWidget(parent), doc_(doc), prompts_(prompts)
 {
     setObjectName(QStringLiteral("splitFrame"));
     dialogs_ = std::make_unique<EntryDialogRunner>(this, doc_);
@@ -60,6 +61,8 @@ CSplitFrame::CSplitFrame(CTALVStatsDoc& doc, Prompts& prompts, QWidget* parent)
     connect(view_, &CTALVStatsView::houseNudge, this, &CSplitFrame::nudgeHouse);
     connect(view_, &CTALVStatsView::quickViewToggled, this, &CSplitFrame::showQuickView);
     connect(view_, &CTALVStatsView::barsToggled, this, &CSplitFrame::barsToggled);
+    connect(view_, &CTALVStatsView::windowRequested, this,
+            [this](int commandId) { StatsWindows::open(commandId, *this); });
     connect(view_, &CTALVStatsView::gameTimeShown, this, [this](int team, const QString& text) {
         teamTimes_[team == 2 ? 1 : 0] = text;
         Q_EMIT timerBarsChanged();

@@ -34,6 +34,7 @@ public:
     CTALVGraphicsVIEW& house() { return *house_; }
     QSplitter& splitter() { return *splitter_; }
     CQuickViewWindow* quickView() const { return quickView_; }
+    Prompts& prompts() { return prompts_; }
 
     // Nudges the selected stone of the house view (EntryCommand::NudgeUp … NudgeRight).
     void nudgeHouse(int command);
@@ -68,6 +69,7 @@ private:
     void refreshQuickView();
 
     CTALVStatsDoc& doc_;
+    Prompts& prompts_;
     std::unique_ptr<EntryDialogRunner> dialogs_;
     QSplitter* splitter_ = nullptr;
     CTALVStatsView* view_ = nullptr;

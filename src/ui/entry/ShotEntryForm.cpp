@@ -652,6 +652,11 @@ void CTALVStatsView::barsChanged()
     Q_EMIT barsToggled();
 }
 
+void CTALVStatsView::openWindow(int commandId)
+{
+    Q_EMIT windowRequested(commandId);
+}
+
 void CTALVStatsView::timeShown(int team, const QString& text)
 {
     Q_EMIT gameTimeShown(team, text);

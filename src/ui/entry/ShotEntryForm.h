@@ -51,8 +51,11 @@ public:
     void beep() override;
     void quickViewChanged() override;
     void barsChanged() override;
+    void openWindow(int commandId) override;
 
 Q_SIGNALS:
+    // A command asked for one of the statistics windows or printing.
+    void windowRequested(int commandId);
     // An arrow key outside the text fields while positions are recorded:
     // EntryCommand::NudgeUp, NudgeDown, NudgeLeft or NudgeRight for the house view.
     void houseNudge(int commandId);

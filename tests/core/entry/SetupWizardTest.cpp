@@ -27,6 +27,7 @@ public:
     void beep() override {}
     void quickViewChanged() override { ++quickViews; }
     void barsChanged() override {}
+    void openWindow(int) override {}
 };
 
 constexpr qint32 kOddBudget = 1234;

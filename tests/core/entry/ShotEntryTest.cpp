@@ -18,6 +18,7 @@
 
 #include <limits>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -25,11 +26,13 @@ class CountingView : public EntryView
 {
 public:
     int changes = 0, beeps = 0, quickViews = 0, bars = 0;
+    std::vector<int> windows;
     void formChanged() override { ++changes; }
     void focusOk() override {}
     void beep() override { ++beeps; }
     void quickViewChanged() override { ++quickViews; }
     void barsChanged() override { ++bars; }
+    void openWindow(int commandId) override { windows.push_back(commandId); }
 };
 
 } // namespace
@@ -815,8 +818,7 @@ TEST_F(ShotEntryTest, CommandsAreOfferedByGameState)
             EXPECT_FALSE(entry().Command(c.id)) << c.id;
         }
     }
-    for (const int unknown : {32112, 32143})
-        EXPECT_FALSE(entry().UpdateCommand(unknown).known) << unknown;
+    EXPECT_FALSE(entry().UpdateCommand(32143).known);
 
     entry().setTextFocus(EntryId::Remark);
     EXPECT_FALSE(entry().Command(FirstStone)); // the field moves its caret
@@ -828,6 +830,42 @@ TEST_F(ShotEntryTest, CommandsAreOfferedByGameState)
     EXPECT_TRUE(entry().quickViewShown());
     EXPECT_EQ(view_.quickViews, 1);
     EXPECT_TRUE(entry().UpdateCommand(QuickStatistics).checked);
+}
+
+// The statistics windows and printing open through the view once their game
+// has come far enough; the tournament marks the game changed first.
+TEST_F(ShotEntryTest, WindowCommandsOpenTheirWindowOnceOffered)
+{
+    open();
+    using namespace EntryCommand;
+    doc_->ShowGraphics = 1;
+    const int windows[] = {Statistics, Diagram, Analysis, CommentListing, Print, PrintPreview};
+    const auto offeredNow = [this, &windows] {
+        std::vector<int> ids;
+        for (const int id : windows) {
+            if (entry().UpdateCommand(id).enabled)
+                ids.push_back(id);
+        }
+        return ids;
+    };
+    EXPECT_EQ(offeredNow(), std::vector<int>{Statistics});
+    EXPECT_FALSE(entry().Command(Print));
+    EXPECT_TRUE(view_.windows.empty());
+
+    playEnd(1, 0);
+    playEnd(0, 2); // on the lead of end 3
+    EXPECT_EQ(offeredNow(), (std::vector<int>{Statistics, Diagram, Analysis, CommentListing, Print,
+                                              PrintPreview}));
+    Settings::write(Key::Preferences::DisplayStats, 0);
+    Settings::write(Key::Preferences::DisplayDiagram, 0);
+    doc_->ShowGraphics = 0;
+    EXPECT_EQ(offeredNow(), (std::vector<int>{Statistics, CommentListing, Print, PrintPreview}));
+
+    doc_->SetModifiedFlag(false);
+    EXPECT_TRUE(entry().Command(TournamentStatistics));
+    EXPECT_TRUE(doc_->IsModified());
+    EXPECT_TRUE(entry().Command(PrintPreview));
+    EXPECT_EQ(view_.windows, (std::vector<int>{TournamentStatistics, PrintPreview}));
 }
 
 // A position at the end of the 32-bit range, as a damaged file may hold it: the

@@ -1,0 +1,30 @@
+#include "StatsWindows.h"
+
+#include "core/entry/ShotEntry.h"
+#include "ui/app/SplitFrame.h"
+#include "ui/stats/AnalysisDialog.h"
+#include "ui/stats/CommentDialog.h"
+
+namespace StatsWindows {
+
+void open(int commandId, CSplitFrame& frame)
+{
+    switch (commandId) {
+    case EntryCommand::Analysis:
+        CAnalysisDialog::runForGame(frame);
+        return;
+    case EntryCommand::CommentListing:
+        CCommentDialog::runForGame(frame);
+        return;
+    case EntryCommand::Statistics:
+    case EntryCommand::Diagram:
+    case EntryCommand::TournamentStatistics:
+    case EntryCommand::Print:
+    case EntryCommand::PrintPreview:
+    default:
+        break;
+    }
+    (void)frame;
+}
+
+} // namespace StatsWindows

@@ -1,0 +1,12 @@
+#pragma once
+
+class CSplitFrame;
+
+// Opens the window a statistics or print command of a game window asks for.
+namespace StatsWindows {
+
+// commandId: one of the EntryCommand window commands (Statistics, Diagram,
+// Analysis, CommentListing, TournamentStatistics, Print, PrintPreview).
+void open(int commandId, CSplitFrame& frame);
+
+} // namespace StatsWindows
