@@ -1,3 +1,5 @@
+#include "AnalysisCommand.h"
+#include "CommentsCommand.h"
 #include "ConfigCommand.h"
 #include "DiagramCommand.h"
 #include "RenderCommand.h"
@@ -65,6 +67,22 @@ const char* const kDescription =
     "                      button does (teams, both of them; PNGResolution sets the\n"
     "                      size). OUT's extension chooses png, jpg or gif; an OUT\n"
     "                      without one gets \".png\".\n"
+    "  comments FILE       Print the comment listing of FILE's game: one row a line,\n"
+    "                      indented by two blanks a level (the teams, the player\n"
+    "                      positions, the ends). A row that stands for a stone ends\n"
+    "                      in \"  [position E,P,S,O]\", the stone Go to moves to, as\n"
+    "                      render --position takes it.\n"
+    "  analysis FILE OUT [--side S] [--player P] [--group G] [--task T] [--source N]\n"
+    "                      Write the house image with the analysis marks of that\n"
+    "                      selection, as the analysis window saves it. S: 0 team 1,\n"
+    "                      1 team 2, 2 both teams (default). P: 0 lead, 1 second,\n"
+    "                      2 third, 3 fourth, 4 alternate, 5 every player\n"
+    "                      (default). G: 0 no group (default), 1 draws, 2 takeouts,\n"
+    "                      3 clockwise, 4 counter-clockwise handles. T: a task code\n"
+    "                      0 to 10 (default: any task). N: 0 the target, 1 the\n"
+    "                      broom, 2 where the stone came to rest (default). OUT's\n"
+    "                      extension chooses png, jpg or gif; an OUT without one\n"
+    "                      gets \".png\". A value out of its range is a usage error.\n"
     "  config show FILE    Print a configuration file (categories with their events,\n"
     "                      teams and players; sessions; sheets; statisticians) or a\n"
     "                      configuration export file as JSON.\n"
@@ -176,6 +194,21 @@ int runCommand(const QStringList& commandLine)
                                       QStringLiteral("Stone record of the render command."),
                                       QStringLiteral("E,P,S,O"));
     parser.addOption(position);
+    const QCommandLineOption side(QStringList{"side"},
+                                  QStringLiteral("Analysis: 0 team 1, 1 team 2, 2 both teams."),
+                                  QStringLiteral("S"));
+    const QCommandLineOption player(QStringList{"player"},
+                                    QStringLiteral("Analysis: player 0-4, 5 every player."),
+                                    QStringLiteral("P"));
+    const QCommandLineOption group(
+        QStringList{"group"}, QStringLiteral("Analysis: group 0-4 (0 none)."), QStringLiteral("G"));
+    const QCommandLineOption task(QStringList{"task"}, QStringLiteral("Analysis: task 0-10."),
+                                  QStringLiteral("T"));
+    const QCommandLineOption source(QStringList{"source"},
+                                    QStringLiteral("Analysis: 0 target, 1 broom, 2 rest."),
+                                    QStringLiteral("N"));
+    const QList<QCommandLineOption> analysisOptions{side, player, group, task, source};
+    parser.addOptions(analysisOptions);
     parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("The command to run."));
     if (!parser.parse(commandLine)) {
         printError(parser.errorText());
@@ -205,6 +238,8 @@ int runCommand(const QStringList& commandLine)
                        (command == QLatin1String("tournament") && arguments.size() >= 2) ||
                        (command == QLatin1String("diagram") && arguments.size() == 3) ||
                        (command == QLatin1String("render") && arguments.size() == 3) ||
+                       (command == QLatin1String("comments") && arguments.size() == 2) ||
+                       (command == QLatin1String("analysis") && arguments.size() == 3) ||
                        (command == QLatin1String("config") && arguments.size() == 3 &&
                         arguments[1] == QLatin1String("show"));
     if (!known || (parser.isSet(output) && command != QLatin1String("tags")))
@@ -214,6 +249,10 @@ int runCommand(const QStringList& commandLine)
         return usage();
     if (command != QLatin1String("render") && parser.isSet(position))
         return usage();
+    for (const QCommandLineOption& option : analysisOptions) {
+        if (command != QLatin1String("analysis") && parser.isSet(option))
+            return usage();
+    }
     const bool isTournament = command == QLatin1String("tournament");
     if (isTournament != parser.isSet(team) || (!isTournament && parser.isSet(players)))
         return usage();
@@ -241,6 +280,16 @@ int runCommand(const QStringList& commandLine)
         return convertCommand(arguments[1], arguments[2], prompts);
     if (command == QLatin1String("diagram"))
         return diagramCommand(arguments[1], arguments[2], prompts);
+    if (command == QLatin1String("comments"))
+        return commentsCommand(arguments[1], prompts);
+    if (command == QLatin1String("analysis")) {
+        const auto given = [&](const QCommandLineOption& option) {
+            return parser.isSet(option) ? std::optional(parser.value(option)) : std::nullopt;
+        };
+        return analysisCommand(
+            arguments[1], arguments[2],
+            {given(side), given(player), given(group), given(task), given(source)}, prompts);
+    }
     if (command == QLatin1String("render"))
         return renderCommand(arguments[1], arguments[2], parser.value(position), prompts);
     if (isReport)

@@ -67,6 +67,7 @@ TEST_F(CliOutputFailureTest, AFullDiskFailsEveryWriteAndKeepsTheEarlierFiles)
     const QString image = Texts::get(5030);
     const QString png = files_.filePath(QStringLiteral("d.png"));
     const QString gif = files_.filePath(QStringLiteral("h.gif"));
+    const QString jpg = files_.filePath(QStringLiteral("a.jpg"));
     const QString csv = files_.filePath(QStringLiteral("t.csv"));
     const QString cus = files_.filePath(QStringLiteral("c.cus"));
     const QString cusTags = files_.filePath(QStringLiteral("c_tag.csv"));
@@ -77,6 +78,7 @@ TEST_F(CliOutputFailureTest, AFullDiskFailsEveryWriteAndKeepsTheEarlierFiles)
         {{QStringLiteral("convert"), game, cus}, {cus, cusTags}, QStringLiteral("Failed to save")},
         {{QStringLiteral("diagram"), game, png}, {png}, image.arg(png)},
         {{QStringLiteral("render"), game, gif}, {gif}, image.arg(gif)},
+        {{QStringLiteral("analysis"), game, jpg}, {jpg}, image.arg(jpg)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments.join(QLatin1Char(' ')).toStdString());

@@ -45,6 +45,31 @@ void CTALVGraphicsVIEW::setRotated(bool rotated)
     update();
 }
 
+void CTALVGraphicsVIEW::clearMarks()
+{
+    marks_.clear();
+    update();
+}
+
+void CTALVGraphicsVIEW::showMarks(bool shown)
+{
+    marks_.setShown(shown);
+    update();
+}
+
+HouseImage::ViewState CTALVGraphicsVIEW::imageState()
+{
+    if (!marks_.shown())
+        return {rotated_, nullptr};
+    exportedMarks_ = marks_.houseMarks();
+    return {rotated_, &exportedMarks_};
+}
+
+int CTALVGraphicsVIEW::saveImage(const QString& baseName, Prompts& prompts)
+{
+    return HouseImage::SaveHouseImage(controller_, imageState(), baseName, prompts);
+}
+
 void CTALVGraphicsVIEW::applyGeometry()
 {
     controller_.setGeometry(
@@ -83,6 +108,12 @@ void CTALVGraphicsVIEW::paintEvent(QPaintEvent*)
     input.sponsors = HouseSponsors::fromSettings();
     input.title = houseTitle(document_.game());
     input.background = palette().color(QPalette::Window);
+    std::vector<HouseMark> shownMarks;
+    if (marks_.shown()) {
+        shownMarks = marks_.houseMarks();
+        input.marks = &shownMarks;
+        input.title = Analysis::imageTitle(document_.game(), QLatin1String(HouseOwnerMark));
+    }
     paintHouse(painter, controller_.geometry(), input);
 
     // The dragged stone's outline follows the pointer.
@@ -242,8 +273,7 @@ void CTALVGraphicsVIEW::contextMenuEvent(QContextMenuEvent* event)
     menu.addSeparator();
     menu.addAction(tr("Save image…"), this, [this] {
         MessageBoxPrompts prompts(this);
-        HouseImage::SaveHouseImage(controller_, {rotated_, nullptr}, QStringLiteral("TALVStats"),
-                                   prompts);
+        saveImage(QStringLiteral("TALVStats"), prompts);
     });
     menu.exec(event->globalPos());
     finishMouseAction();

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/house/HouseController.h"
+#include "core/house/HouseImage.h"
+#include "core/stats/AnalysisListing.h"
 
 #include <QWidget>
 
@@ -8,6 +10,7 @@ class QMenu;
 class QMouseEvent;
 
 class CTALVStatsDoc;
+class Prompts;
 
 // The house view of a game window: paints the sheet through the house painter
 // and forwards the mouse, wheel, keys and context menu to the house controller.
@@ -27,6 +30,20 @@ public:
     bool nudge(int command);
     void setRotated(bool rotated);
     bool rotated() const { return rotated_; }
+
+    // The analysis marks: while shown they are drawn instead of the stones and
+    // markers, on screen and in the saved image. Plot into marks(), then show.
+    Analysis::Marks& marks() { return marks_; }
+    // Empties both tables and redraws.
+    void clearMarks();
+    // Sets the marks flag and redraws.
+    void showMarks(bool shown);
+    bool marksShown() const { return marks_.shown(); }
+    // What the image export draws: the marks while they are shown, else the stones.
+    HouseImage::ViewState imageState();
+    // The save-image command: asks for the name (proposing baseName with the
+    // date and time), then renders; 1 when saved.
+    int saveImage(const QString& baseName, Prompts& prompts);
 
 Q_SIGNALS:
     // A position of the stone record being edited changed (the form shows it).
@@ -58,4 +75,6 @@ private:
     CHouseController controller_;
     bool rotated_ = false;
     bool scrollLock_ = false; // toggled by the Scroll Lock key
+    Analysis::Marks marks_;
+    std::vector<HouseMark> exportedMarks_; // what imageState() points to
 };
