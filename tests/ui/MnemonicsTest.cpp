@@ -24,6 +24,8 @@
 #include "ui/entry/WarningDialog.h"
 #include "ui/house/HouseView.h"
 #include "ui/stats/QuickViewWindow.h"
+#include "ui/stats/TournamentDialogs.h"
+#include "ui/stats/TournamentStatsDialog.h"
 #include "ui/wizard/LSFEDialog.h"
 #include "ui/wizard/LineupWizard.h"
 #include "ui/wizard/SetupWizard.h"
@@ -386,6 +388,19 @@ void MnemonicsTest::checkEntryDialogs(CTALVStatsDoc& doc)
     checkDialog(editor, QStringLiteral("text editor"));
     CAboutDialog about;
     checkDialog(about, QStringLiteral("about"));
+
+    // The tournament window and its questions.
+    CTournamentStatsDialog tournament(prompts_);
+    checkDialog(tournament, QStringLiteral("tournament"));
+    CTournamentTeamDialog side(game, doc.fields(), QStringLiteral("A"));
+    checkDialog(side, QStringLiteral("tournament team"));
+    const PlayerNames names{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"),
+                            QStringLiteral("D"), QStringLiteral("E")};
+    CTournamentFirstGamePlayerDialog firstPlayers(
+        names, CTournament::positionWords(game.isMixedDoubles()));
+    checkDialog(firstPlayers, QStringLiteral("tournament players"));
+    CTournamentPlayerDialog players(names, names, CStatsData::IdentityMap, game.isMixedDoubles());
+    checkDialog(players, QStringLiteral("tournament player map"));
 
     // Qt's own dialogs that the program opens: the colour of the house view,
     // the name of a player in the line-up, and the file dialogs.

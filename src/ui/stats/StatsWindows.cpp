@@ -4,6 +4,7 @@
 #include "ui/app/SplitFrame.h"
 #include "ui/stats/AnalysisDialog.h"
 #include "ui/stats/CommentDialog.h"
+#include "ui/stats/TournamentStatsDialog.h"
 
 namespace StatsWindows {
 
@@ -16,9 +17,11 @@ void open(int commandId, CSplitFrame& frame)
     case EntryCommand::CommentListing:
         CCommentDialog::runForGame(frame);
         return;
+    case EntryCommand::TournamentStatistics:
+        CTournamentStatsDialog::runForGame(frame);
+        return;
     case EntryCommand::Statistics:
     case EntryCommand::Diagram:
-    case EntryCommand::TournamentStatistics:
     case EntryCommand::Print:
     case EntryCommand::PrintPreview:
     default:

@@ -1,0 +1,214 @@
+#include "TournamentStatsDialog.h"
+
+#include "DiagramDialog.h"
+#include "StatsDialog.h"
+#include "TournamentDialogs.h"
+#include "ui/app/SplitFrame.h"
+
+#include "core/base/Prompts.h"
+#include "core/base/Settings.h"
+#include "core/base/SettingsKeys.h"
+#include "core/files/Document.h"
+#include "core/record/Game.h"
+
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QListWidget>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+// A progress window appears only when adding takes longer than this.
+constexpr int kProgressDelayMs = 500;
+
+} // namespace
+
+// The tournament's questions answered with the three dialogs over the window.
+class CTournamentStatsDialog::Questions : public TournamentQuestions
+{
+public:
+    explicit Questions(CTournamentStatsDialog& window) : window_(window) {}
+
+    int chooseSide(const CGame& game, const QString& knownTeamName) override
+    {
+        CTournamentTeamDialog dialog(game, window_.tournament().scratchDocument().fields(),
+                                     knownTeamName, &window_);
+        if (window_.runQuestion(dialog) != QDialog::Accepted)
+            return -1;
+        return dialog.side();
+    }
+
+    std::optional<PlayerNames> confirmFirstGamePlayers(const PlayerNames& names,
+                                                       const QStringList& positionWords) override
+    {
+        CTournamentFirstGamePlayerDialog dialog(names, positionWords, &window_);
+        if (window_.runQuestion(dialog) != QDialog::Accepted)
+            return std::nullopt;
+        return dialog.names();
+    }
+
+    std::optional<CStatsData::PlayerMap> mapPlayers(const PlayerNames& names,
+                                                    const PlayerNames& references,
+                                                    const CStatsData::PlayerMap& proposal,
+                                                    bool mixedDoubles) override
+    {
+        CTournamentPlayerDialog dialog(names, references, proposal, mixedDoubles, &window_);
+        if (window_.runQuestion(dialog) != QDialog::Accepted)
+            return std::nullopt;
+        return dialog.map();
+    }
+
+private:
+    CTournamentStatsDialog& window_;
+};
+
+CTournamentStatsDialog::CTournamentStatsDialog(Prompts& prompts, QWidget* parent)
+    : QDialog(parent), prompts_(prompts), questions_(std::make_unique<Questions>(*this)),
+      tournament_(std::make_unique<CTournament>(prompts, *questions_)),
+      files_(new QListWidget(this)), add_(new QPushButton(tr("&Add games…"), this)),
+      statistics_(new QPushButton(tr("&Statistics"), this)),
+      diagram_(new QPushButton(tr("&Diagram"), this))
+{
+    files_->setObjectName(QStringLiteral("files"));
+    files_->setAccessibleName(tr("Games of the tournament"));
+    files_->setSelectionMode(QAbstractItemView::NoSelection);
+    add_->setObjectName(QStringLiteral("addGames"));
+    statistics_->setObjectName(QStringLiteral("statistics"));
+    diagram_->setObjectName(QStringLiteral("diagram"));
+    add_->setAutoDefault(false);
+    statistics_->setAutoDefault(false);
+    diagram_->setAutoDefault(false);
+
+    auto* close = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    connect(close, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(add_);
+    buttons->addWidget(statistics_);
+    buttons->addWidget(diagram_);
+    buttons->addStretch();
+    buttons->addWidget(close);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(files_);
+    layout->addLayout(buttons);
+    resize(560, 360);
+
+    connect(add_, &QPushButton::clicked, this, &CTournamentStatsDialog::addGames);
+    connect(statistics_, &QPushButton::clicked, this, &CTournamentStatsDialog::showStatistics);
+    connect(diagram_, &QPushButton::clicked, this, &CTournamentStatsDialog::showDiagram);
+    showState();
+}
+
+CTournamentStatsDialog::~CTournamentStatsDialog() = default;
+
+void CTournamentStatsDialog::runForGame(CSplitFrame& frame)
+{
+    CTournamentStatsDialog window(frame.prompts(), &frame);
+    window.exec();
+}
+
+QStringList CTournamentStatsDialog::chooseFiles()
+{
+    const QString filter = tr("HAVRIK Coach Tool Files (*.cus *.cub *.cis)") +
+                           QStringLiteral(";;") + tr("All files (*)");
+    return QFileDialog::getOpenFileNames(this, tr("Add games"), Settings::read(Key::Setup::Path),
+                                         filter);
+}
+
+int CTournamentStatsDialog::runQuestion(QDialog& question)
+{
+    return question.exec();
+}
+
+void CTournamentStatsDialog::runWindow(QDialog& window)
+{
+    window.exec();
+}
+
+void CTournamentStatsDialog::addGames()
+{
+    const QStringList paths = chooseFiles();
+    if (paths.isEmpty()) {
+        tournament_->fileDialogCancelled();
+        return;
+    }
+    addFiles(paths);
+}
+
+void CTournamentStatsDialog::addFiles(const QStringList& paths)
+{
+    std::unique_ptr<QProgressDialog> progress;
+    if (paths.size() > 1) {
+        progress = std::make_unique<QProgressDialog>(tr("Adding games…"), tr("Cancel"), 0,
+                                                     int(paths.size()), this);
+        progress->setObjectName(QStringLiteral("progress"));
+        progress->setWindowTitle(windowTitle());
+        progress->setWindowModality(Qt::WindowModal);
+        progress->setMinimumDuration(kProgressDelayMs);
+        progress->setAutoReset(false);
+    }
+    for (qsizetype i = 0; i < paths.size(); ++i) {
+        if (progress) {
+            progress->setValue(int(i));
+            if (progress->wasCanceled())
+                break;
+        }
+        const QString& path = paths.at(i);
+        if (!tournament_->addGame(path) && !tournament_->lastError().isEmpty()) {
+            // The file is skipped after the reader's own message; the others go on.
+            prompts_.message(QDir::toNativeSeparators(path) + QStringLiteral("\n\n") +
+                                 tournament_->lastError(),
+                             Prompts::Icon::Error);
+        }
+        showState();
+    }
+    showState();
+}
+
+void CTournamentStatsDialog::showStatistics()
+{
+    if (!tournament_->statisticsEnabled())
+        return;
+    tournament_->prepareForStatistics();
+    // The report's title starts with the tournament's, the window caption.
+    CStatsDialog report(
+        tournament_->statistics(),
+        ReportSubject::ofTournament(tournament_->scratchDocument().game(), windowTitle()), this);
+    runWindow(report);
+}
+
+void CTournamentStatsDialog::showDiagram()
+{
+    if (!tournament_->diagramEnabled())
+        return;
+    tournament_->prepareForDiagram();
+    const CTALVStatsDoc& scratch = tournament_->scratchDocument();
+    const CGame& game = scratch.game();
+    Diagram::Teams teams;
+    for (std::size_t t = 0; t < 2; ++t) {
+        teams.names[t] = game.Teams[t].Text;
+        teams.shortNames[t] = game.Teams[t].ShortName;
+    }
+    const DocumentFields& fields = scratch.fields();
+    CDiagramDialog diagram(tournament_->statistics(), teams, game.isMixedDoubles(), fields.Dark,
+                           fields.Light, fields, prompts_, this);
+    runWindow(diagram);
+}
+
+void CTournamentStatsDialog::showState()
+{
+    setWindowTitle(tournament_->teamName().isEmpty()
+                       ? tr("Tournament statistics")
+                       : tr("Tournament statistics: %1").arg(tournament_->teamName()));
+    const QStringList& lines = tournament_->fileList();
+    while (files_->count() > lines.size())
+        delete files_->takeItem(files_->count() - 1);
+    for (qsizetype i = files_->count(); i < lines.size(); ++i)
+        files_->addItem(lines.at(i));
+    statistics_->setEnabled(tournament_->statisticsEnabled());
+    diagram_->setEnabled(tournament_->diagramEnabled());
+}
