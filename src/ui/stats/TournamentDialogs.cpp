@@ -64,6 +64,8 @@ CTournamentTeamDialog::CTournamentTeamDialog(const CGame& game, const DocumentFi
         question->setObjectName(QStringLiteral("question"));
         question->setTextFormat(Qt::PlainText);
         layout->addWidget(question);
+    } else {
+        layout->addWidget(new QLabel(tr("Which team does the tournament follow?"), this));
     }
     // Team 1's stones are drawn in the Dark colour, team 2's in the Light one.
     const qint32 stoneColours[2] = {colours.Dark, colours.Light};
@@ -96,6 +98,7 @@ CTournamentFirstGamePlayerDialog::CTournamentFirstGamePlayerDialog(const PlayerN
 {
     setWindowTitle(tr("Players of the followed team"));
     auto* layout = new QVBoxLayout(this);
+    layout->addWidget(new QLabel(tr("The tournament's players by position:"), this));
     auto* grid = new QGridLayout;
     for (int row = 0; row < 5; ++row) {
         Row& r = rows_[std::size_t(row)];
