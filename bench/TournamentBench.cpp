@@ -7,7 +7,6 @@
 #include "core/files/GameFile.h"
 #include "core/stats/Tournament.h"
 
-
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -88,7 +87,11 @@ void BM_TournamentOfFiles(benchmark::State& state)
         CTournament tournament(prompts, questions);
         for (const QString& path : paths)
             tournament.addGame(path);
-        benchmark::DoNotOptimize(tournament.games());
+        // Measured to the point where the figures can be shown: the scratch
+        // document holding the last game read, every game counted.
+        benchmark::DoNotOptimize(tournament.scratchDocument().game().GameState);
+        if (tournament.games() != kFiles)
+            state.SkipWithError("a game was not added");
     }
 }
 BENCHMARK(BM_TournamentOfFiles)->Unit(benchmark::kMillisecond)->UseRealTime();

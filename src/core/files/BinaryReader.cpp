@@ -28,10 +28,10 @@ double BinaryReader::readDouble()
     return std::bit_cast<double>(read<quint64>());
 }
 
-QString BinaryReader::readString()
+qint64 BinaryReader::readStringLength(bool& wide)
 {
     qint64 length = readUInt8();
-    bool wide = false;
+    wide = false;
     if (length == 0xFF) {
         length = readUInt16();
         if (length == 0xFFFE) {
@@ -47,12 +47,26 @@ QString BinaryReader::readString()
             length = readUInt32();
         }
     }
+    return length;
+}
+
+QString BinaryReader::readString()
+{
+    bool wide = false;
+    const qint64 length = readStringLength(wide);
     const char* p = take(wide ? length * 2 : length);
     if (!p || length == 0)
         return {};
     if (!wide)
         return Cp1252::decode(QByteArrayView(p, qsizetype(length)));
     return sharedText(p, qsizetype(length));
+}
+
+void BinaryReader::skipString()
+{
+    bool wide = false;
+    const qint64 length = readStringLength(wide);
+    take(wide ? length * 2 : length);
 }
 
 QString BinaryReader::sharedText(const char* units, qsizetype length)

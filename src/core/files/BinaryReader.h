@@ -35,6 +35,10 @@ public:
 
     // 8-bit (Windows-1252) or UTF-16 string with any of the length escapes.
     QString readString();
+    // Passes over a string or n bytes exactly as reading them would, failing
+    // where the read would fail, without decoding anything.
+    void skipString();
+    void skip(qint64 n) { take(n); }
     // uint16, or 0xFFFF followed by uint32.
     quint32 readCount();
     // int32 seconds, or the marker 0x8000000A followed by int64 seconds.
@@ -42,6 +46,8 @@ public:
     OleDate readDate();
 
 private:
+    // The length of the next string in code units, and whether they are UTF-16.
+    qint64 readStringLength(bool& wide);
     // The next n bytes, or nullptr (and the reader failed) when fewer are left.
     const char* take(qint64 n)
     {

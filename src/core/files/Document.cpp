@@ -38,11 +38,6 @@ constexpr int kNewStateTextId = 1;
 constexpr int kDocumentTypeTextId = 104;
 constexpr int kFirstSaveCaptionId = 5480;
 
-bool isCisPath(const QString& path)
-{
-    return path.right(3).compare(QLatin1String("cis"), Qt::CaseInsensitive) == 0;
-}
-
 DocumentPaths::GameNames namesOf(const DocumentFields& fields, const CGame& game)
 {
     return {fields.Competition.Id,  fields.Competition.Text, fields.Event.Text,
@@ -105,21 +100,36 @@ void CTALVStatsDoc::OnNewDocument()
     StateCaption = Texts::get(kNewStateTextId);
 }
 
+bool CTALVStatsDoc::isCisPath(const QString& path)
+{
+    return path.right(3).compare(QLatin1String("cis"), Qt::CaseInsensitive) == 0;
+}
+
 bool CTALVStatsDoc::OpenDocument(const QString& path, Prompts& prompts, QString* error)
+{
+    QByteArray bytes;
+    QString message;
+    if (!readGameFileBytes(path, bytes, &message)) {
+        if (error)
+            *error = message;
+        return false;
+    }
+    return OpenDocument(path, bytes, prompts, error);
+}
+
+bool CTALVStatsDoc::OpenDocument(const QString& path, const QByteArray& bytes, Prompts& prompts,
+                                 QString* error)
 {
     // Read into a scratch document's parts: nothing half-read becomes this one.
     DocumentFields fields;
     auto game = std::make_unique<CGame>();
     QString message;
     if (isCisPath(path)) {
-        QByteArray bytes;
-        if (readGameFileBytes(path, bytes, &message)) {
-            const CisImportResult result = importCis(bytes, fields, *game, prompts);
-            if (!result.ok)
-                message = result.error;
-        }
+        const CisImportResult result = importCis(bytes, fields, *game, prompts);
+        if (!result.ok)
+            message = result.error;
     } else {
-        const GameFileReadResult result = readGameFile(path, fields, *game);
+        const GameFileReadResult result = readGameFile(bytes, fields, *game);
         if (!result.ok)
             message = result.error;
     }

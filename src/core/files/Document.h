@@ -39,6 +39,11 @@ public:
     // Opens a game file (".cus", ".cub") or imports a CIS file (name ending in
     // "cis"). On failure nothing changes and the reader's message is returned.
     bool OpenDocument(const QString& path, Prompts& prompts, QString* error = nullptr);
+    // The same over the file's bytes, already read from path.
+    bool OpenDocument(const QString& path, const QByteArray& bytes, Prompts& prompts,
+                      QString* error = nullptr);
+    // Whether OpenDocument takes the file for a CIS file to import.
+    static bool isCisPath(const QString& path);
 
     enum class SaveResult
     {

@@ -50,12 +50,33 @@ struct Layout
     int positionPairs;
 };
 
+// How much of the file a read decodes: all of it, or what the statistics take
+// (the other texts, the stones' positions, times and tags are passed over with
+// the same checks, so both accept and refuse the same files).
+enum class Depth
+{
+    Whole,
+    Statistics
+};
+
 // ---- reading ---------------------------------------------------------------
 
-void readIdString(BinaryReader& in, CIDString& id)
+void readIdString(BinaryReader& in, CIDString& id, Depth depth = Depth::Whole)
 {
     id.Id = in.readInt16();
-    id.Text = in.readString();
+    if (depth == Depth::Whole)
+        id.Text = in.readString();
+    else
+        in.skipString();
+}
+
+// A text the statistics do not use.
+void readText(BinaryReader& in, QString& text, Depth depth)
+{
+    if (depth == Depth::Whole)
+        text = in.readString();
+    else
+        in.skipString();
 }
 
 void readTeam(BinaryReader& in, CTeam& team)
@@ -76,28 +97,38 @@ void readTeam(BinaryReader& in, CTeam& team)
 // The file's end inside a tag list keeps the tags read so far; reading then
 // goes on with the next field, which fails unless the list was the last field
 // of the file. Tags are appended one at a time, so a count the file cannot hold
-// allocates nothing beyond the tags actually present.
-void readTags(BinaryReader& in, QList<CTagEvent>& tags)
+// allocates nothing beyond the tags actually present. Without a list the tags
+// are passed over in the same way.
+void readTags(BinaryReader& in, QList<CTagEvent>* tags)
 {
     if (!in.ok())
         return;
-    tags.clear();
     const quint32 count = in.readCount();
-    tags.reserve(
-        qsizetype(std::min<qint64>({qint64(count), in.remaining() / kSmallestTag, qint64(64)})));
+    if (tags) {
+        tags->clear();
+        tags->reserve(qsizetype(
+            std::min<qint64>({qint64(count), in.remaining() / kSmallestTag, qint64(64)})));
+    }
     for (quint32 i = 0; i < count && in.ok(); ++i) {
+        if (!tags) {
+            in.readTime();
+            in.readInt32();
+            in.skipString();
+            in.skipString();
+            continue;
+        }
         CTagEvent tag;
         tag.TagTime = in.readTime();
         tag.TagDuration = in.readInt32();
         tag.TagName = in.readString();
         tag.TagOutcome = in.readString();
         if (in.ok())
-            tags.append(std::move(tag));
+            tags->append(std::move(tag));
     }
     in.recover();
 }
 
-void readStone(BinaryReader& in, const Layout& layout, CStone& stone)
+void readStone(BinaryReader& in, const Layout& layout, Depth depth, CStone& stone)
 {
     stone.StoneFlag = in.readInt32();
     stone.TeamId = in.readInt32();
@@ -108,6 +139,16 @@ void readStone(BinaryReader& in, const Layout& layout, CStone& stone)
     // Older files hold only the rotation; the C remainder keeps -1 as -1.
     stone.Handle = layout.timesAndTags ? handle : handle % 2;
     stone.Points = in.readInt32();
+    if (depth == Depth::Statistics) {
+        in.skip(qint64(layout.positionPairs) * 8);
+        in.skipString(); // remark
+        in.skipString(); // comment
+        if (layout.timesAndTags) {
+            in.readTime();
+            readTags(in, nullptr);
+        }
+        return;
+    }
     for (int i = 0; i < layout.positionPairs; ++i) {
         SheetPoint& point = stone.Positions[std::size_t(i)];
         point.x = in.readInt32();
@@ -119,11 +160,11 @@ void readStone(BinaryReader& in, const Layout& layout, CStone& stone)
     stone.Comment = in.readString();
     if (layout.timesAndTags) {
         stone.DeliveryTime = in.readTime();
-        readTags(in, stone.Tags);
+        readTags(in, &stone.Tags);
     }
 }
 
-void readEnd(BinaryReader& in, const Layout& layout, CEnd& end)
+void readEnd(BinaryReader& in, const Layout& layout, Depth depth, CEnd& end)
 {
     end.FirstThrowerFlag = in.readInt32();
     end.EndValue1 = in.readInt32();
@@ -133,12 +174,14 @@ void readEnd(BinaryReader& in, const Layout& layout, CEnd& end)
     if (layout.timesAndTags)
         end.EndStartTime = in.readTime();
     for (CStone& stone : end.Stones)
-        readStone(in, layout, stone);
+        readStone(in, layout, depth, stone);
 }
 
-// False when RecordEnd cannot address the ends of a game.
-bool readGame(BinaryReader& in, const Layout& layout, CGame& game)
+// False when RecordEnd cannot address the ends of a game. endsRead counts the
+// ends written into, the last one perhaps in part.
+bool readGame(BinaryReader& in, const Layout& layout, Depth depth, CGame& game, int& endsRead)
 {
+    endsRead = 0;
     for (CTeam& team : game.Teams)
         readTeam(in, team);
     game.GameValue1 = in.readInt32();
@@ -150,13 +193,13 @@ bool readGame(BinaryReader& in, const Layout& layout, CGame& game)
     game.MisPlayer = in.readInt32();
     game.MisStone = in.readInt32();
     game.MisOrder = in.readInt32();
-    game.MisLabel = in.readString();
+    readText(in, game.MisLabel, depth);
     game.GameState = in.readInt32();
     game.GameValue2 = in.readInt32();
     if (layout.summaryTexts) {
-        game.SummaryText1 = in.readString();
-        game.SummaryText2 = in.readString();
-        game.SummaryText3 = in.readString();
+        readText(in, game.SummaryText1, depth);
+        readText(in, game.SummaryText2, depth);
+        readText(in, game.SummaryText3, depth);
     }
     if (layout.mixedDoubles)
         game.MixedDoubles = in.readInt32();
@@ -172,19 +215,19 @@ bool readGame(BinaryReader& in, const Layout& layout, CGame& game)
     }
     if (game.RecordEnd >= CGame::EndCount)
         return false;
-    for (int e = 0; e <= game.RecordEnd && in.ok(); ++e)
-        readEnd(in, layout, game.Ends[std::size_t(e)]);
+    for (int e = 0; e <= game.RecordEnd && in.ok(); ++e, ++endsRead)
+        readEnd(in, layout, depth, game.Ends[std::size_t(e)]);
     return true;
 }
 
-void readDocument(BinaryReader& in, DocumentFields& doc, Layout& layout)
+void readDocument(BinaryReader& in, Depth depth, DocumentFields& doc, Layout& layout)
 {
     doc.FileVersion = in.readString();
     layout = Layout(doc.FileVersion);
-    doc.City = in.readString();
+    readText(in, doc.City, depth);
     doc.GameDate = in.readDate();
-    doc.Scorer1 = in.readString();
-    doc.Scorer2 = in.readString();
+    readText(in, doc.Scorer1, depth);
+    readText(in, doc.Scorer2, depth);
     doc.OldLineSize = in.readInt32();
     doc.FirstEndDirection = in.readInt32();
     doc.ShowBroom = in.readInt32();
@@ -203,14 +246,14 @@ void readDocument(BinaryReader& in, DocumentFields& doc, Layout& layout)
     doc.Light = in.readInt32();
     if (layout.iceAlert)
         doc.IceAlert = in.readInt32();
-    in.readString(); // reserved
-    in.readString(); // reserved
+    in.skipString(); // reserved
+    in.skipString(); // reserved
     doc.SavedSecondId1 = in.readInt32();
     doc.SavedSecondId2 = in.readInt32();
-    readIdString(in, doc.Competition);
-    readIdString(in, doc.Event);
-    readIdString(in, doc.Session);
-    readIdString(in, doc.Sheet);
+    readIdString(in, doc.Competition, depth);
+    readIdString(in, doc.Event, depth);
+    readIdString(in, doc.Session, depth);
+    readIdString(in, doc.Sheet, depth);
 }
 
 // ---- writing ---------------------------------------------------------------
@@ -337,6 +380,17 @@ void writeDocument(BinaryWriter& out, const DocumentFields& doc)
     writeIdString(out, doc.Sheet);
 }
 
+// What every read sets in the game once the file is read.
+void settleReadGame(const DocumentFields& doc, CGame& game)
+{
+    game.setCurrentPosition(game.recordingPosition());
+    // The totals follow the ends at that position: a game saved in review by
+    // an earlier version holds the reviewed end's running score.
+    game.ReviewMode = 0;
+    game.RecomputeTeamTotals();
+    game.SheetDirection = (doc.FirstEndDirection != 0) != (game.CurrentEnd % 2 != 0);
+}
+
 } // namespace
 
 GameFileReadResult readGameFile(const QByteArray& bytes, DocumentFields& doc, CGame& game)
@@ -346,20 +400,16 @@ GameFileReadResult readGameFile(const QByteArray& bytes, DocumentFields& doc, CG
     CGame newGame = game;
     BinaryReader in(bytes);
     Layout layout(QString{});
-    readDocument(in, newDoc, layout);
-    const bool recordEndFits = readGame(in, layout, newGame);
+    readDocument(in, Depth::Whole, newDoc, layout);
+    int endsRead = 0;
+    const bool recordEndFits = readGame(in, layout, Depth::Whole, newGame, endsRead);
     if (!in.ok() || !recordEndFits)
         return {false, QLatin1String(GameFileText::UnexpectedFormat)};
 
-    newGame.setCurrentPosition(newGame.recordingPosition());
-    // The totals follow the ends at that position: a game saved in review by
-    // an earlier version holds the reviewed end's running score.
-    newGame.ReviewMode = 0;
-    newGame.RecomputeTeamTotals();
+    settleReadGame(newDoc, newGame);
     newDoc.Competition.Id = -1;
     newDoc.ShowRotate = 0;
     newDoc.RotateRight = Settings::read(Key::Options::RotateRight);
-    newGame.SheetDirection = (newDoc.FirstEndDirection != 0) != (newGame.CurrentEnd % 2 != 0);
     newDoc.StateCaption = Texts::get(newGame.GameState);
 
     doc = std::move(newDoc);
@@ -389,6 +439,31 @@ GameFileReadResult readGameFile(const QString& path, DocumentFields& doc, CGame&
     if (!readGameFileBytes(path, bytes, &error))
         return {false, error};
     return readGameFile(bytes, doc, game);
+}
+
+GameStatisticsReader::GameStatisticsReader()
+    : blank_(std::make_unique<const CGame>()), game_(std::make_unique<CGame>(*blank_))
+{}
+
+GameStatisticsReader::~GameStatisticsReader() = default;
+
+GameFileReadResult GameStatisticsReader::read(const QByteArray& bytes)
+{
+    DocumentFields doc;
+    BinaryReader in(bytes);
+    Layout layout(QString{});
+    readDocument(in, Depth::Statistics, doc, layout);
+    int endsRead = 0;
+    const bool recordEndFits = readGame(in, layout, Depth::Statistics, *game_, endsRead);
+    // The ends this file does not reach are those of a new game again, as they
+    // are after readGameFile: a game stored without ends counts its default one.
+    for (int e = endsRead; e < changedEnds_; ++e)
+        game_->Ends[std::size_t(e)] = blank_->Ends[std::size_t(e)];
+    changedEnds_ = endsRead;
+    if (!in.ok() || !recordEndFits)
+        return {false, QLatin1String(GameFileText::UnexpectedFormat)};
+    settleReadGame(doc, *game_);
+    return {true, {}};
 }
 
 QByteArray writeGameFile(const DocumentFields& doc, CGame& game)

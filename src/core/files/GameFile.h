@@ -7,6 +7,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <memory>
+
 // The binary game file (".cus"): the document block followed by the game
 // record, every optional field decided by the version string at the start.
 // Writing always produces the newest layout; reading accepts every layout from
@@ -46,6 +48,33 @@ bool readGameFileBytes(const QString& path, QByteArray& bytes, QString* error = 
 // settings, and the state caption.
 GameFileReadResult readGameFile(const QByteArray& bytes, DocumentFields& doc, CGame& game);
 GameFileReadResult readGameFile(const QString& path, DocumentFields& doc, CGame& game);
+
+// Reads game files one after another for their statistics alone, into one
+// game kept from read to read: many times quicker than readGameFile over many
+// files. A read accepts and refuses exactly the files readGameFile does, with
+// the same message. After a successful read game() holds what readGameFile
+// would give a new game (made when the reader was) in everything the
+// statistics take: the teams with their players, the game's stored fields and
+// positions, the team totals, and in every end the first thrower, the scores
+// and each stone's player, task, handle and points. Remarks, comments, the MIS
+// label, the summary texts, the stones' positions, times and tags are checked
+// and passed over; there the game holds anything. After a failed read the game
+// is not to be used until the next successful one.
+class GameStatisticsReader
+{
+public:
+    GameStatisticsReader();
+    ~GameStatisticsReader();
+
+    GameFileReadResult read(const QByteArray& bytes);
+    const CGame& game() const { return *game_; }
+
+private:
+    std::unique_ptr<const CGame> blank_;
+    std::unique_ptr<CGame> game_;
+    // Ends 0 .. changedEnds_ - 1 of the game may differ from the blank game's.
+    int changedEnds_ = 0;
+};
 
 // Applies the game's MIS default (the change stays in the game), then writes
 // version "6.1.0" whatever doc.FileVersion holds.

@@ -79,13 +79,48 @@ QString CTournament::fileListLine(const QString& path)
     return at < 0 ? path : path.mid(at + marker.size() + 1);
 }
 
+const CGame* CTournament::readGame(const QString& path)
+{
+    QByteArray bytes;
+    if (!readGameFileBytes(path, bytes, &lastError_))
+        return nullptr;
+    if (CTALVStatsDoc::isCisPath(path)) {
+        // An import may ask the user: it goes into the scratch document at once.
+        if (!scratch_->OpenDocument(path, bytes, prompts_, &lastError_))
+            return nullptr;
+        unsettledPath_.clear();
+        unsettledBytes_.clear();
+        return &scratch_->game();
+    }
+    const GameFileReadResult read = reader_.read(bytes);
+    if (!read.ok) {
+        lastError_ = read.error;
+        return nullptr;
+    }
+    unsettledPath_ = path;
+    unsettledBytes_ = std::move(bytes);
+    return &reader_.game();
+}
+
+void CTournament::settleScratch() const
+{
+    if (!unsettledPath_.isEmpty()) {
+        // The bytes were read as a game file already: they open the same way.
+        scratch_->OpenDocument(unsettledPath_, unsettledBytes_, prompts_);
+        unsettledPath_.clear();
+        unsettledBytes_.clear();
+    }
+    totals_.setActiveGame(&scratch_->game());
+}
+
 bool CTournament::addGame(const QString& path)
 {
     lastError_.clear();
-    if (!scratch_->OpenDocument(path, prompts_, &lastError_))
-        return false; // the open operation reports its own errors
-    const CGame& game = scratch_->game();
-    totals_.setActiveGame(&game);
+    // The reader's message is the open operation's own; the caller shows it.
+    const CGame* read = readGame(path);
+    if (!read)
+        return false;
+    const CGame& game = *read;
 
     int side = -1;
     if (games_ > 0 && game.Teams[0].Text == teamName_)
@@ -93,7 +128,7 @@ bool CTournament::addGame(const QString& path)
     else if (games_ > 0 && game.Teams[1].Text == teamName_)
         side = 1;
     else
-        side = questions_.chooseSide(game, games_ > 0 ? teamName_ : QString());
+        side = questions_.chooseSide(scratchDocument().game(), games_ > 0 ? teamName_ : QString());
     if (side != 0 && side != 1)
         return false;
 
@@ -138,7 +173,7 @@ void CTournament::fileDialogCancelled()
 
 void CTournament::nameTeams(bool withPlayers)
 {
-    CGame& game = scratch_->game();
+    CGame& game = scratchDocument().game();
     CTeam& followed = game.Teams[0];
     CTeam& opponent = game.Teams[1];
     followed.Text = teamName_;
@@ -171,6 +206,7 @@ void CTournament::prepareForDiagram()
 
 CStatsData CTournament::statistics() const
 {
+    settleScratch();
     CStatsData copy;
     copy.Reset();
     copy.setActiveGame(&scratch_->game());

@@ -2,6 +2,8 @@
 
 #include "StatsData.h"
 
+#include "core/files/GameFile.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -40,6 +42,11 @@ public:
 // One team followed over many saved games: every game file is read into a
 // scratch document in turn and added to one accumulator, the followed team as
 // team 0 and its players under the player indexes of the first game.
+//
+// Game files are read for their statistics only, and the scratch document
+// takes the last file read as a whole document when it is next looked at (from
+// the bytes read then): what it holds and every figure are those of reading
+// each file into it in turn. CIS files are imported into it at once.
 class CTournament
 {
 public:
@@ -69,8 +76,16 @@ public:
     const QString& teamShortName() const { return teamShortName_; }
     const PlayerNames& referenceNames() const { return references_; }
     const QStringList& fileList() const { return fileList_; }
-    CTALVStatsDoc& scratchDocument() { return *scratch_; }
-    const CStatsData& totals() const { return totals_; }
+    CTALVStatsDoc& scratchDocument()
+    {
+        settleScratch();
+        return *scratch_;
+    }
+    const CStatsData& totals() const
+    {
+        settleScratch();
+        return totals_;
+    }
 
     // The position words of players 0..4: "Lead" … "Alternate", or in mixed
     // doubles text 5011 with "B" and "A" for players 2 and 3.
@@ -86,12 +101,23 @@ public:
     static QString fileListLine(const QString& path);
 
 private:
+    // The game of the file, read for its statistics or (CIS) into the scratch
+    // document; nothing when it cannot be read.
+    const CGame* readGame(const QString& path);
+    // The scratch document takes the last file read, if it does not hold it
+    // yet, and the totals' active game is the scratch document's.
+    void settleScratch() const;
     void nameTeams(bool withPlayers);
 
     Prompts& prompts_;
     TournamentQuestions& questions_;
     std::unique_ptr<CTALVStatsDoc> scratch_;
-    CStatsData totals_;
+    GameStatisticsReader reader_;
+    // The last file read for its statistics, while the scratch document does
+    // not hold it.
+    mutable QString unsettledPath_;
+    mutable QByteArray unsettledBytes_;
+    mutable CStatsData totals_;
     int games_ = 0;
     QString teamName_;
     QString teamShortName_;

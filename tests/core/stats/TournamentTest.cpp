@@ -3,11 +3,16 @@
 #include "core/base/SettingsKeys.h"
 #include "core/base/Texts.h"
 #include "core/files/Document.h"
+#include "core/files/DocumentJson.h"
+#include "core/files/GameFile.h"
+#include "core/stats/StatsReport.h"
 
 #include "support/ScriptedPrompts.h"
 #include "support/TestSettings.h"
 
 #include <QDir>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 namespace {
 
@@ -21,12 +26,14 @@ public:
     std::optional<CStatsData::PlayerMap> mapAnswer; // nothing: the proposal
     int sideQuestions = 0;
     QStringList knownNames;
+    QStringList askedTeams; // the first team of each game asked about
     QList<CStatsData::PlayerMap> proposals;
 
-    int chooseSide(const CGame&, const QString& known) override
+    int chooseSide(const CGame& game, const QString& known) override
     {
         ++sideQuestions;
         knownNames.append(known);
+        askedTeams.append(game.Teams[0].Text);
         return sides.isEmpty() ? -1 : sides.takeFirst();
     }
     std::optional<PlayerNames> confirmFirstGamePlayers(const PlayerNames& names,
@@ -44,6 +51,78 @@ public:
         return mapAnswer ? mapAnswer : std::optional(proposal);
     }
 };
+
+// A small CIS file: the first two stones of a game.
+QByteArray cisFile()
+{
+    QByteArray bytes(42, '\0');                     // the header's words
+    bytes += QByteArray("\x00\x00\x00\x01\x00", 5); // last stone: end 0, order 1
+    for (const QByteArray& text : {QByteArray("Bern"), QByteArray("x"), QByteArray("\nDATA:\n")})
+        bytes += char(text.size()) + text;
+    bytes += QByteArray("\x00\x02\x01\x01\x00", 5); // end 0, 2 : 1, first thrower word
+    for (int k = 0; k < 2; ++k) {
+        bytes += QByteArray("\x02\x01\x03\x00\x01", 5) + 'c'; // task, handle, points, comment
+        bytes += QByteArray(17 * 4, '\0');                    // positions
+    }
+    return bytes;
+}
+
+// Every figure of an accumulator that is not zero, and its per-game numbers.
+QStringList figures(const CStatsData& stats)
+{
+    QStringList out = {QStringLiteral("%1 %2 %3 %4")
+                           .arg(stats.highestIndex())
+                           .arg(stats.endIndexSum())
+                           .arg(stats.splitEnd())
+                           .arg(stats.showsCountsOnly())};
+    for (int team = 0; team < 2; ++team) {
+        for (int index = 0; index < CStatsData::IndexCount; ++index)
+            out.append(QStringLiteral("score %1 %2: %3")
+                           .arg(team)
+                           .arg(index)
+                           .arg(stats.teamScore(team, index)));
+        for (int slot = 0; slot <= CStatsData::WholeTeam; ++slot) {
+            for (int index = 0; index < CStatsData::IndexCount; ++index)
+                out.append(QStringLiteral("%1 %2 end %3: %4")
+                               .arg(team)
+                               .arg(slot)
+                               .arg(index)
+                               .arg(stats.GetEndPercent(team, slot, index, true)));
+            for (int code = 0; code < 1000; ++code) {
+                const int count = stats.GetCount(team, slot, code);
+                const int sum = stats.GetPointSum(team, slot, code);
+                if (count != 0 || sum != 0)
+                    out.append(QStringLiteral("%1 %2 %3: %4 %5")
+                                   .arg(team)
+                                   .arg(slot)
+                                   .arg(code)
+                                   .arg(count)
+                                   .arg(sum));
+            }
+        }
+    }
+    return out;
+}
+
+// The document as its views and the report see it: the document block, the
+// game with all twenty ends, the position and the document's own state.
+QString documentState(const CTALVStatsDoc& document)
+{
+    CGame game = document.game();
+    game.RecordEnd = CGame::EndCount - 1;
+    QJsonObject o = documentToJson(document.fields(), game);
+    const GamePosition p = document.game().currentPosition();
+    o[QStringLiteral("state")] = QStringLiteral("%1 %2 %3 %4 %5 %6 | %7 | %8 | %9 %10")
+                                     .arg(p.End)
+                                     .arg(p.Player)
+                                     .arg(p.Stone)
+                                     .arg(p.Order)
+                                     .arg(document.game().SheetDirection)
+                                     .arg(document.game().ReviewMode)
+                                     .arg(document.path(), document.title(), document.StateCaption)
+                                     .arg(document.IsModified());
+    return QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Compact));
+}
 
 } // namespace
 
@@ -82,6 +161,49 @@ protected:
         const QString path = folder_.filePath(QStringLiteral("HAVRIK Coach Tool/") + name);
         QDir().mkpath(QFileInfo(path).path());
         EXPECT_TRUE(document.SaveAs(path, prompts_));
+        return path;
+    }
+
+    // A game of several ends with remarks, comments and tags, and shots of
+    // every kind, also outside the vocabulary; recorded up to the position
+    // given (an end of -1: stored without ends).
+    QString saveVariedGame(const QString& name, const QString& team1, const QString& team2,
+                           const PlayerNames& players1, const PlayerNames& players2,
+                           bool mixedDoubles, GamePosition recorded, int state, int seed)
+    {
+        NewGameOptions options;
+        options.MixedDoubles = mixedDoubles;
+        CGame game(options);
+        DocumentFields fields;
+        fields.City = QStringLiteral("Füssen");
+        game.Teams[0].Text = team1;
+        game.Teams[1].Text = team2;
+        for (int i = 0; i < 5; ++i) {
+            game.Teams[0].Players[std::size_t(i)].Text = players1[std::size_t(i)];
+            game.Teams[1].Players[std::size_t(i)].Text = players2[std::size_t(i)];
+        }
+        for (int e = 0; e <= std::max(recorded.End, 0); ++e) {
+            CEnd& end = game.Ends[std::size_t(e)];
+            end.FirstThrowerFlag = (e + seed) % 2;
+            end.EndScore = {(e + seed) % 3, e % 2};
+            for (int i = 0; i < CEnd::StoneCount; ++i) {
+                CStone& s = end.Stones[std::size_t(i)];
+                const int n = seed * 7 + e * 16 + i;
+                s.Task = n % 15 - 1;
+                s.Handle = n % 7 - 1;
+                s.Points = (n * 3) % 10 - 1;
+                if (n % 23 == 0)
+                    s.PlayerIndex = 127;
+                s.Remark = QStringLiteral("Remark %1").arg(n);
+                s.Comment = n % 2 ? QStringLiteral("Comment on %1").arg(n) : QString();
+                s.DeliveryTime = 1700000000 + n;
+                s.Tags = {{1700000000 + n, 3, QStringLiteral("Draw"), QStringLiteral("Good")}};
+            }
+        }
+        game.GameState = state;
+        game.setRecordingPosition(recorded);
+        const QString path = folder_.filePath(name);
+        EXPECT_TRUE(writeGameFile(path, fields, game).ok);
         return path;
     }
 
@@ -238,4 +360,129 @@ TEST_F(TournamentTest, PlayerDialogKeepsThePlayingPositionsAPermutation)
     EXPECT_EQ(
         CTournament::proposedMap(players("B", "A", "C", "", ""), players("A", "B", "C", "", "")),
         (CStatsData::PlayerMap{1, 0, 2, 3, 4}));
+}
+
+// Files are read for their statistics and only the last one as a whole
+// document: the totals, the report and the scratch document are those of
+// reading every file into the scratch document in turn.
+TEST_F(TournamentTest, ReadingForTheStatisticsCountsWhatReadingWholeDocumentsCounts)
+{
+    Settings::write(Key::Preferences::DisplayStats, 0); // counts while the active game runs
+    const PlayerNames sui = players("Ann", "Bea", "Cleo", "Dora", "Eve");
+    const PlayerNames other = players("o1", "o2", "o3", "o4", "o5");
+    const QString full =
+        saveVariedGame(QStringLiteral("full.cus"), QStringLiteral("SUI"), QStringLiteral("CAN"),
+                       sui, other, false, {3, 2, 0, 1}, 8, 1);
+    const QString swapped = saveVariedGame(
+        QStringLiteral("swapped.cus"), QStringLiteral("SWE"), QStringLiteral("SUI"), other,
+        players("Ann", "Cleo", "Bea", "Dora", "Eve"), false, {5, 3, 1, 1}, 8, 2);
+    const QString mixed =
+        saveVariedGame(QStringLiteral("mixed.cus"), QStringLiteral("SUI"), QStringLiteral("NOR"),
+                       sui, other, true, {2, 3, 0, 0}, 8, 3);
+    // Unfinished, stored without ends: its one default end counts up to the
+    // position (DisplayStats 0: the report shows counts).
+    const QString noEnds =
+        saveVariedGame(QStringLiteral("noends.cus"), QStringLiteral("SUI"), QStringLiteral("DEN"),
+                       sui, other, false, {-1, 2, 1, 1}, 6, 4);
+    const QString truncated = folder_.filePath(QStringLiteral("truncated.cus"));
+    {
+        QFile in(full);
+        QFile out(truncated);
+        ASSERT_TRUE(in.open(QIODevice::ReadOnly) && out.open(QIODevice::WriteOnly));
+        const QByteArray bytes = in.readAll();
+        out.write(bytes.left(bytes.size() * 3 / 5)); // inside the ends, after the game state
+    }
+    const QString cis = folder_.filePath(QStringLiteral("old.cis"));
+    {
+        QFile out(cis);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(cisFile());
+    }
+
+    struct File
+    {
+        QString path;
+        bool swap = false;
+        CStatsData::PlayerMap map = CStatsData::IdentityMap;
+        bool operator==(const File& other) const { return path == other.path; }
+    };
+    const File fullFile{full}, swappedFile{swapped, true, {0, 2, 1, 3, 4}}, mixedFile{mixed},
+        noEndsFile{noEnds}, truncatedFile{truncated}, cisFileAdded{cis};
+    const struct
+    {
+        const char* name;
+        QList<File> files;
+        // Whole documents read: for the first game's question, a CIS import and
+        // the scratch document at the end, not for every file.
+        int wholeReads;
+    } runs[] = {
+        {"truncated last", {fullFile, swappedFile, mixedFile, noEndsFile, truncatedFile}, 2},
+        {"CIS last", {fullFile, truncatedFile, mixedFile, swappedFile, cisFileAdded}, 2},
+        {"CIS between", {fullFile, noEndsFile, cisFileAdded, swappedFile, mixedFile}, 3},
+    };
+    for (const auto& run : runs) {
+        SCOPED_TRACE(run.name);
+        // The whole way: every file opened into one document and added.
+        CTALVStatsDoc reference;
+        reference.OnNewDocument();
+        CStatsData expected;
+        expected.Reset();
+        int index = 0;
+        for (const File& file : run.files) {
+            if (reference.OpenDocument(file.path, prompts_))
+                expected.AddGame(reference.game(), false, index++, file.swap, file.map);
+        }
+        expected.setActiveGame(&reference.game());
+
+        questions_ = ScriptedQuestions{};
+        questions_.sides = {0, 0}; // the first game, and the CIS file's unknown teams
+        questions_.mapAnswer = CStatsData::IdentityMap;
+        CTournament tournament(prompts_, questions_);
+        int wholeReads = 0;
+        QObject::connect(&tournament.scratchDocument(), &CTALVStatsDoc::viewsToRefresh,
+                         [&] { ++wholeReads; });
+        QStringList errors;
+        for (const File& file : run.files) {
+            if (!tournament.addGame(file.path))
+                errors.append(tournament.lastError());
+        }
+        const bool withCis = run.files.contains(cisFileAdded);
+        const bool withTruncated = run.files.contains(truncatedFile);
+        EXPECT_EQ(errors, withTruncated ? QStringList{QStringLiteral("Unexpected file format.")}
+                                        : QStringList{});
+        EXPECT_EQ(tournament.games(), index);
+        EXPECT_EQ(questions_.askedTeams.value(0), QStringLiteral("SUI"));
+        // The CIS file's teams are unknown: asked about with the imported game.
+        EXPECT_EQ(questions_.askedTeams.size(), withCis ? 2 : 1);
+
+        // Named for the report before anything else looks at the scratch document.
+        tournament.prepareForStatistics();
+        CTALVStatsDoc& scratch = tournament.scratchDocument();
+        EXPECT_EQ(scratch.game().Teams[0].Text, QStringLiteral("SUI"));
+        EXPECT_EQ(scratch.game().Teams[1].Text, Texts::get(1187));
+        for (int t = 0; t < 2; ++t) {
+            CTeam& team = reference.game().Teams[std::size_t(t)];
+            const CTeam& named = scratch.game().Teams[std::size_t(t)];
+            team.Text = named.Text;
+            team.ShortName = named.ShortName;
+            for (int i = 0; i < 5; ++i)
+                team.Players[std::size_t(i)].Text = named.Players[std::size_t(i)].Text;
+        }
+        EXPECT_EQ(documentState(scratch), documentState(reference));
+        EXPECT_TRUE(scratch.fields() == reference.fields());
+        EXPECT_EQ(wholeReads, run.wholeReads);
+
+        const CStatsData totals = tournament.statistics();
+        EXPECT_EQ(totals.activeGame(), &scratch.game());
+        EXPECT_EQ(figures(totals), figures(expected));
+        EXPECT_EQ(figures(tournament.totals()), figures(expected));
+        const ReportSubject subject = ReportSubject::ofTournament(scratch.game(), scratch.title());
+        for (int view = 0; view < CStatsReport::ViewCount; ++view) {
+            CStatsReport fast(totals, subject);
+            CStatsReport whole(expected, subject);
+            fast.setView(view);
+            whole.setView(view);
+            EXPECT_EQ(fast.exportText(false), whole.exportText(false)) << view;
+        }
+    }
 }
