@@ -23,7 +23,9 @@
 #include "ui/entry/TimeOutDialog.h"
 #include "ui/entry/WarningDialog.h"
 #include "ui/house/HouseView.h"
+#include "ui/stats/DiagramDialog.h"
 #include "ui/stats/QuickViewWindow.h"
+#include "ui/stats/StatsDialog.h"
 #include "ui/stats/TournamentDialogs.h"
 #include "ui/stats/TournamentStatsDialog.h"
 #include "ui/wizard/LSFEDialog.h"
@@ -388,6 +390,15 @@ void MnemonicsTest::checkEntryDialogs(CTALVStatsDoc& doc)
     checkDialog(editor, QStringLiteral("text editor"));
     CAboutDialog about;
     checkDialog(about, QStringLiteral("about"));
+    CStatsDialog report(CStatsData(game), ReportSubject::ofGame(game));
+    checkDialog(report, QStringLiteral("statistics report"));
+    report.expandAll(); // Collapse all in place of Expand all
+    checkDialog(report, QStringLiteral("statistics report, expanded"));
+    CDiagramDialog diagram(doc, prompts_);
+    checkDialog(diagram, QStringLiteral("diagram"));
+    CDiagramDialog tournamentDiagram(CStatsData(game), Diagram::Teams{}, false, 0, 0, doc.fields(),
+                                     prompts_);
+    checkDialog(tournamentDiagram, QStringLiteral("tournament diagram"));
 
     // The tournament window and its questions.
     CTournamentStatsDialog tournament(prompts_);

@@ -4,6 +4,8 @@
 #include "ui/app/SplitFrame.h"
 #include "ui/stats/AnalysisDialog.h"
 #include "ui/stats/CommentDialog.h"
+#include "ui/stats/DiagramDialog.h"
+#include "ui/stats/StatsDialog.h"
 #include "ui/stats/TournamentStatsDialog.h"
 
 namespace StatsWindows {
@@ -21,7 +23,11 @@ void open(int commandId, CSplitFrame& frame)
         CTournamentStatsDialog::runForGame(frame);
         return;
     case EntryCommand::Statistics:
+        CStatsDialog::runForGame(frame);
+        return;
     case EntryCommand::Diagram:
+        CDiagramDialog::runForGame(frame);
+        return;
     case EntryCommand::Print:
     case EntryCommand::PrintPreview:
     default:
