@@ -169,6 +169,7 @@ TEST_F(TournamentWindowTest, FollowsTheTeamOverGamesAsTheCommandLineDoes)
     ASSERT_EQ(window.tournament().games(), 3);
     ASSERT_EQ(window.fileList()->count(), 3);
     EXPECT_EQ(window.fileList()->item(1)->text(), CTournament::fileListLine(asTeam2));
+    EXPECT_EQ(window.fileList()->item(1)->toolTip(), QDir::toNativeSeparators(asTeam2));
     EXPECT_TRUE(window.windowTitle().contains(QStringLiteral("SUI")));
 
     // The report window shows the command line's report under the window's title.

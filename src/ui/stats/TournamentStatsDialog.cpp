@@ -158,13 +158,16 @@ void CTournamentStatsDialog::addFiles(const QStringList& paths)
                 break;
         }
         const QString& path = paths.at(i);
-        if (!tournament_->addGame(path) && !tournament_->lastError().isEmpty()) {
+        if (tournament_->addGame(path)) {
+            showState();
+            // The line may leave out the folders: the whole path is its tip.
+            files_->item(files_->count() - 1)->setToolTip(QDir::toNativeSeparators(path));
+        } else if (!tournament_->lastError().isEmpty()) {
             // The file is skipped after the reader's own message; the others go on.
             prompts_.message(QDir::toNativeSeparators(path) + QStringLiteral("\n\n") +
                                  tournament_->lastError(),
                              Prompts::Icon::Error);
         }
-        showState();
     }
     showState();
 }
