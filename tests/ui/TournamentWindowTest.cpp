@@ -430,3 +430,33 @@ TEST_F(TournamentWindowTest, TheCommandOpensTheWindowOverTheGame)
     EXPECT_TRUE(opened);
     EXPECT_TRUE(doc.IsModified());
 }
+
+// The side question shows the stone colours of the file it asks about, not
+// those of the game read before.
+TEST_F(TournamentWindowTest, TheSideQuestionShowsTheColoursOfItsOwnFile)
+{
+    const QString first =
+        saveGame(QStringLiteral("a.cus"), QStringLiteral("SUI"), QStringLiteral("CAN"), kSui);
+    const QString other =
+        saveGame(QStringLiteral("b.cus"), QStringLiteral("GER"), QStringLiteral("ITA"), kSui);
+    {
+        CTALVStatsDoc document;
+        ScriptedPrompts prompts;
+        ASSERT_TRUE(document.OpenDocument(other, prompts));
+        document.fields().Dark = 0x00ff00;  // green
+        document.fields().Light = 0xff0000; // blue
+        ASSERT_TRUE(document.SaveAs(other, prompts));
+    }
+    ScriptedTournamentWindow window(prompts_);
+    window.addFiles({first});
+    QList<QColor> shown;
+    window.answer = [&](QDialog& question) {
+        auto& side = dynamic_cast<CTournamentTeamDialog&>(question);
+        for (const int team : {0, 1})
+            shown.append(side.teamButton(team)->icon().pixmap(16, 16).toImage().pixelColor(8, 8));
+        return int(QDialog::Rejected);
+    };
+    window.addFiles({other});
+    EXPECT_EQ(shown, (QList<QColor>{QColor(Qt::green), QColor(Qt::blue)}));
+    EXPECT_EQ(window.tournament().games(), 1);
+}
