@@ -514,24 +514,35 @@ void paintPage(QPainter& painter, const QRect& page, const CGame& game,
     PagePainter(painter, page, game, fields, end).paint();
 }
 
-bool print(QPagedPaintDevice& device, const CGame& game, const DocumentFields& fields)
+bool print(QPagedPaintDevice& device, const CGame& game, const DocumentFields& fields,
+           PageRange range)
 {
+    const int pages = pageCount(game);
+    const int first = std::clamp(range.first, 1, pages);
+    const int last = range.last <= 0 ? pages : std::clamp(range.last, first, pages);
     QPainter painter;
     if (!painter.begin(&device))
         return false;
     const QRect page(0, 0, device.width(), device.height());
-    const int pages = pageCount(game);
-    for (int end = 0; end < pages; ++end) {
-        if (end > 0 && !device.newPage()) {
+    for (int number = first; number <= last; ++number) {
+        if (number > first && !device.newPage()) {
             painter.end();
             return false;
         }
-        paintPage(painter, page, game, fields, end);
+        paintPage(painter, page, game, fields, number - 1);
     }
     return painter.end();
 }
 
-QByteArray pdf(const CGame& game, const DocumentFields& fields)
+QPageLayout defaultLayout()
+{
+    const bool inches = QLocale().measurementSystem() == QLocale::ImperialUSSystem;
+    return QPageLayout(QPageSize(inches ? QPageSize::Letter : QPageSize::A4), QPageLayout::Portrait,
+                       QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+}
+
+QByteArray pdf(const CGame& game, const DocumentFields& fields, const QPageLayout& layout,
+               PageRange range)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -540,13 +551,10 @@ QByteArray pdf(const CGame& game, const DocumentFields& fields)
     bool painted = false;
     {
         QPdfWriter writer(&buffer);
-        const bool inches = QLocale().measurementSystem() == QLocale::ImperialUSSystem;
-        writer.setPageLayout(QPageLayout(QPageSize(inches ? QPageSize::Letter : QPageSize::A4),
-                                         QPageLayout::Portrait, QMarginsF(15, 15, 15, 15),
-                                         QPageLayout::Millimeter));
+        writer.setPageLayout(layout);
         writer.setTitle(game.Teams[0].Text + QStringLiteral(" – ") + game.Teams[1].Text);
         writer.setCreator(QLatin1String(HouseOwnerMark));
-        painted = print(writer, game, fields);
+        painted = print(writer, game, fields, range);
     } // the writer completes the document when it goes
     buffer.close();
     return painted ? bytes : QByteArray();

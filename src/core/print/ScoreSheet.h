@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QPageLayout>
 #include <QRect>
 #include <QString>
 
@@ -70,13 +71,25 @@ ScoreLine scoreLine(const CGame& game, int end, int teamSlot);
 void paintPage(QPainter& painter, const QRect& page, const CGame& game,
                const DocumentFields& fields, int end);
 
-// Paints every page on the device (a printer, a PDF writer), starting a new
-// page for each end after the first. False when the device cannot be painted on.
-bool print(QPagedPaintDevice& device, const CGame& game, const DocumentFields& fields);
+// Pages to print, counted from 1; last 0: to the last page.
+struct PageRange
+{
+    int first = 1;
+    int last = 0;
+};
 
-// The pages as a PDF document in memory: A4 (Letter where the locale measures
-// in inches) with margins of 15 mm, titled after the teams. Empty when the
-// pages cannot be made.
-QByteArray pdf(const CGame& game, const DocumentFields& fields);
+// Paints the pages of the range on the device (a printer, a PDF writer),
+// starting a new page for each end after the first. False when the device
+// cannot be painted on.
+bool print(QPagedPaintDevice& device, const CGame& game, const DocumentFields& fields,
+           PageRange range = {});
+
+// A4 (Letter where the locale measures in inches), portrait, margins of 15 mm.
+QPageLayout defaultLayout();
+
+// The pages as a PDF document in memory, titled after the teams. Empty when
+// the pages cannot be made.
+QByteArray pdf(const CGame& game, const DocumentFields& fields,
+               const QPageLayout& layout = defaultLayout(), PageRange range = {});
 
 } // namespace ScoreSheet

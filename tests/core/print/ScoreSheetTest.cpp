@@ -13,8 +13,6 @@
 #include "support/ScriptedPrompts.h"
 #include "support/TestSettings.h"
 
-#include <QBuffer>
-#include <QPdfWriter>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -33,15 +31,12 @@ public:
     int changes = 0;
 };
 
-QByteArray printed(const CGame& game, const DocumentFields& fields)
+QByteArray printed(const CGame& game, const DocumentFields& fields,
+                   ScoreSheet::PageRange range = {})
 {
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    {
-        QPdfWriter writer(&buffer);
-        EXPECT_TRUE(ScoreSheet::print(writer, game, fields));
-    }
-    return buffer.data();
+    const QByteArray pdf = ScoreSheet::pdf(game, fields, ScoreSheet::defaultLayout(), range);
+    EXPECT_TRUE(pdf.startsWith("%PDF-"));
+    return pdf;
 }
 
 std::vector<int> records(const std::vector<ScoreSheet::Delivery>& deliveries)
@@ -142,6 +137,10 @@ TEST_F(ScoreSheetTest, OnePagePerRecordedEnd)
             << c.ends << "+" << c.stones;
         EXPECT_EQ(ScoreSheet::deliveries(game(), c.ends).size(), std::size_t(c.stones));
     }
+    // A range chosen in the print dialog, kept within the pages there are.
+    EXPECT_EQ(pdfPageCount(printed(game(), doc_->fields(), {2, 3})), 2);
+    EXPECT_EQ(pdfPageCount(printed(game(), doc_->fields(), {3, 9})), 2);
+    EXPECT_EQ(pdfPageCount(printed(game(), doc_->fields(), {7, 0})), 1);
 }
 
 TEST_F(ScoreSheetTest, StonesInOrderOfDelivery)
