@@ -24,6 +24,7 @@
 #include "ui/entry/WarningDialog.h"
 #include "ui/house/HouseView.h"
 #include "ui/stats/DiagramDialog.h"
+#include "ui/stats/PrintCommands.h"
 #include "ui/stats/QuickViewWindow.h"
 #include "ui/stats/StatsDialog.h"
 #include "ui/stats/TournamentDialogs.h"
@@ -360,6 +361,10 @@ void MnemonicsTest::checkMainWindow()
 void MnemonicsTest::checkEntryDialogs(CTALVStatsDoc& doc)
 {
     CGame& game = doc.game();
+    ScriptedEntryDialogs entryDialogs;
+    ShotEntryController entry(doc, prompts_, entryDialogs);
+    CPrintPreviewDialog preview(entry, prompts_);
+    checkDialog(preview, QStringLiteral("print preview"));
     ResultDialogModel result(0);
     CResultDialog resultDialog(result);
     checkDialog(resultDialog, QStringLiteral("end result"));

@@ -5,6 +5,7 @@
 #include "ui/stats/AnalysisDialog.h"
 #include "ui/stats/CommentDialog.h"
 #include "ui/stats/DiagramDialog.h"
+#include "ui/stats/PrintCommands.h"
 #include "ui/stats/StatsDialog.h"
 #include "ui/stats/TournamentStatsDialog.h"
 
@@ -29,7 +30,11 @@ void open(int commandId, CSplitFrame& frame)
         CDiagramDialog::runForGame(frame);
         return;
     case EntryCommand::Print:
+        PrintCommands::print(frame);
+        return;
     case EntryCommand::PrintPreview:
+        PrintCommands::preview(frame);
+        return;
     default:
         break;
     }

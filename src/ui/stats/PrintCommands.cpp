@@ -1,0 +1,124 @@
+#include "PrintCommands.h"
+
+#include "core/base/Prompts.h"
+#include "core/base/WholeFile.h"
+#include "core/entry/ShotEntry.h"
+#include "core/files/Document.h"
+#include "core/print/PrintReview.h"
+#include "core/print/ScoreSheet.h"
+#include "ui/app/SplitFrame.h"
+#include "ui/entry/ShotEntryForm.h"
+
+#include <QCoreApplication>
+#include <QPrintDialog>
+#include <QPrinter>
+
+namespace {
+
+// The sheet's texts that have no number (core/print/ScoreSheet.cpp asks for
+// them in the context "ScoreSheet"), listed here for the translation files.
+[[maybe_unused]] constexpr const char* kScoreSheetTexts[] = {
+    QT_TRANSLATE_NOOP("ScoreSheet", "No."),    QT_TRANSLATE_NOOP("ScoreSheet", "Team"),
+    QT_TRANSLATE_NOOP("ScoreSheet", "Player"), QT_TRANSLATE_NOOP("ScoreSheet", "Task"),
+    QT_TRANSLATE_NOOP("ScoreSheet", "Handle"), QT_TRANSLATE_NOOP("ScoreSheet", "Points"),
+    QT_TRANSLATE_NOOP("ScoreSheet", "Remark")};
+
+QString documentName(const CGame& game)
+{
+    return game.Teams[0].Text + QStringLiteral(" – ") + game.Teams[1].Text;
+}
+
+ScoreSheet::PageRange rangeOf(const QPrinter& printer)
+{
+    ScoreSheet::PageRange range;
+    if (printer.printRange() == QPrinter::PageRange) {
+        range.first = printer.fromPage();
+        range.last = printer.toPage();
+    }
+    return range;
+}
+
+// Printing's visit: review entered, the first stone of every printed end, and
+// review left (restored, the form refreshed) once `paint` has run. The pages
+// are painted from the records, so the position of the visit does not matter.
+template <typename Paint> auto visitAndPaint(ShotEntryController& controller, Paint paint)
+{
+    PrintReview review(controller);
+    for (int end = 0; end < ScoreSheet::pageCount(controller.game()); ++end)
+        review.visitEnd(end);
+    auto result = paint();
+    review.finish();
+    return result;
+}
+
+bool paintPages(QPrinter& printer, ShotEntryController& controller)
+{
+    return visitAndPaint(controller, [&] {
+        return ScoreSheet::print(printer, controller.game(), controller.document().fields(),
+                                 rangeOf(printer));
+    });
+}
+
+} // namespace
+
+namespace PrintCommands {
+
+bool printTo(QPrinter& printer, ShotEntryController& controller, Prompts& prompts)
+{
+    const QString file = printer.outputFileName();
+    if (printer.outputFormat() == QPrinter::PdfFormat && !file.isEmpty()) {
+        // A PDF file: made in memory and put in place whole.
+        const QByteArray pdf = visitAndPaint(controller, [&] {
+            return ScoreSheet::pdf(controller.game(), controller.document().fields(),
+                                   printer.pageLayout(), rangeOf(printer));
+        });
+        if (pdf.isEmpty() || !WholeFile::save(file, pdf).ok()) {
+            prompts.message(
+                CPrintPreviewDialog::tr("The pages could not be saved to the file %1.").arg(file),
+                Prompts::Icon::Error);
+            return false;
+        }
+        return true;
+    }
+    if (!paintPages(printer, controller)) {
+        prompts.message(CPrintPreviewDialog::tr("The pages could not be printed."),
+                        Prompts::Icon::Error);
+        return false;
+    }
+    return true;
+}
+
+void print(CSplitFrame& frame)
+{
+    ShotEntryController& controller = frame.view().controller();
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(documentName(controller.game()));
+    printer.setCreator(QStringLiteral("HAVRIK Coach Tool"));
+    QPrintDialog dialog(&printer, &frame);
+    dialog.setMinMax(1, ScoreSheet::pageCount(controller.game()));
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    printTo(printer, controller, frame.prompts());
+}
+
+void preview(CSplitFrame& frame)
+{
+    CPrintPreviewDialog dialog(frame.view().controller(), frame.prompts(), &frame);
+    dialog.exec();
+}
+
+} // namespace PrintCommands
+
+CPrintPreviewDialog::CPrintPreviewDialog(ShotEntryController& controller, Prompts& prompts,
+                                         QWidget* parent)
+    : QPrintPreviewDialog(parent), controller_(controller), prompts_(prompts)
+{
+    setWindowTitle(tr("Print preview"));
+    setAccessibleName(windowTitle());
+    printer()->setDocName(documentName(controller_.game()));
+    connect(this, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* printer) {
+        if (!paintPages(*printer, controller_))
+            prompts_.message(tr("The pages could not be printed."), Prompts::Icon::Error);
+    });
+}
