@@ -2,6 +2,7 @@
 #include "CommentsCommand.h"
 #include "ConfigCommand.h"
 #include "DiagramCommand.h"
+#include "PrintCommand.h"
 #include "RenderCommand.h"
 #include "ReportCommand.h"
 #include "TerminalPrompts.h"
@@ -83,6 +84,10 @@ const char* const kDescription =
     "                      broom, 2 where the stone came to rest (default). OUT's\n"
     "                      extension chooses png, jpg or gif; an OUT without one\n"
     "                      gets \".png\". A value out of its range is a usage error.\n"
+    "  print FILE OUT      Write the pages the Print command prints for FILE's game\n"
+    "                      (one page per end, up to the end being played) to OUT\n"
+    "                      as a PDF; a file under OUT is replaced only once the new\n"
+    "                      one is complete.\n"
     "  config show FILE    Print a configuration file (categories with their events,\n"
     "                      teams and players; sessions; sheets; statisticians) or a\n"
     "                      configuration export file as JSON.\n"
@@ -238,6 +243,7 @@ int runCommand(const QStringList& commandLine)
                        (command == QLatin1String("tournament") && arguments.size() >= 2) ||
                        (command == QLatin1String("diagram") && arguments.size() == 3) ||
                        (command == QLatin1String("render") && arguments.size() == 3) ||
+                       (command == QLatin1String("print") && arguments.size() == 3) ||
                        (command == QLatin1String("comments") && arguments.size() == 2) ||
                        (command == QLatin1String("analysis") && arguments.size() == 3) ||
                        (command == QLatin1String("config") && arguments.size() == 3 &&
@@ -290,6 +296,8 @@ int runCommand(const QStringList& commandLine)
             arguments[1], arguments[2],
             {given(side), given(player), given(group), given(task), given(source)}, prompts);
     }
+    if (command == QLatin1String("print"))
+        return printCommand(arguments[1], arguments[2], prompts);
     if (command == QLatin1String("render"))
         return renderCommand(arguments[1], arguments[2], parser.value(position), prompts);
     if (isReport)
