@@ -2,7 +2,10 @@
 
 #include "core/base/LocalFiles.h"
 #include "core/files/Document.h"
+#include "core/house/ImageFiles.h"
 #include "core/record/Game.h"
+#include "core/stats/DiagramData.h"
+#include "core/stats/DiagramPainter.h"
 #include "core/stats/StatsReport.h"
 #include "core/stats/Tournament.h"
 
@@ -13,6 +16,7 @@ namespace {
 constexpr int kOk = 0;
 constexpr int kUsage = 2;
 constexpr int kCannotRead = 3;
+constexpr int kCannotWrite = 4;
 
 // The followed side is the one named as asked; the reference players are the
 // first game's (or those given); players are matched by name, and the others
@@ -64,10 +68,40 @@ void printError(const QString& text)
     std::fprintf(stderr, "%s\n", LocalFiles::encodeName(text).constData());
 }
 
+// The image the tournament window's Diagram button shows, with both teams, as
+// its Save image button writes it.
+int writeDiagram(CTournament& tournament, const QString& path, Prompts& prompts)
+{
+    if (!tournament.diagramEnabled()) {
+        printError(QStringLiteral("talvstats-cli tournament: the diagram needs 2 to %1 games; %2 "
+                                  "were added. No image written.")
+                       .arg(CTournament::DiagramGamesMax)
+                       .arg(tournament.games()));
+        return kCannotRead;
+    }
+    tournament.prepareForDiagram();
+    const CTALVStatsDoc& scratch = tournament.scratchDocument();
+    const CGame& game = scratch.game();
+    Diagram::Teams teams;
+    for (std::size_t t = 0; t < 2; ++t) {
+        teams.names[t] = game.Teams[t].Text;
+        teams.shortNames[t] = game.Teams[t].ShortName;
+    }
+    const DocumentFields& fields = scratch.fields();
+    const Diagram::DiagramData data =
+        Diagram::ofTournament(tournament.statistics(), teams, Diagram::Choice{}, fields.Dark,
+                              fields.Light, game.isMixedDoubles());
+    // The failure message (5030) goes to standard error through the prompts.
+    return Diagram::renderImage(ImageFiles::withDefaultExtension(path), data,
+                                Diagram::Colours::of(fields), prompts)
+               ? kOk
+               : kCannotWrite;
+}
+
 } // namespace
 
 int tournamentCommand(const QString& team, const QStringList& players, const QStringList& files,
-                      Prompts& prompts)
+                      Prompts& prompts, const QString& diagramPath)
 {
     if (team.isEmpty() || files.isEmpty() || players.size() > 5) {
         printError(QStringLiteral("talvstats-cli tournament: give --team NAME, at most five "
@@ -90,6 +124,8 @@ int tournamentCommand(const QString& team, const QStringList& players, const QSt
         printError(QStringLiteral("talvstats-cli tournament: no game was added."));
         return kCannotRead;
     }
+    if (!diagramPath.isEmpty())
+        return writeDiagram(tournament, diagramPath, prompts);
     tournament.prepareForStatistics();
     const CStatsReport report(
         tournament.statistics(),

@@ -54,12 +54,15 @@ const char* const kDescription =
     "                      text: view N (0 by team, 1 by position, 2 and 3 the\n"
     "                      same as differences to the opponent; default 0), every\n"
     "                      row or, with --visible, the rows the report first shows.\n"
-    "  tournament --team NAME [--players A,B,C,D,E] FILE...\n"
+    "  tournament --team NAME [--players A,B,C,D,E] [--diagram OUT] FILE...\n"
     "                      Follow the team NAME over the files as the tournament\n"
     "                      does (a file without that team is skipped) and print the\n"
     "                      tournament report's clipboard text. The reference players\n"
     "                      are the first game's, or those given; players are matched\n"
-    "                      by name, the others keep their own index.\n"
+    "                      by name, the others keep their own index. With --diagram\n"
+    "                      the tournament diagram (both teams, one point a game) is\n"
+    "                      written to OUT instead, as the diagram command writes\n"
+    "                      its image; it needs 2 to 19 added games, else status 3.\n"
     "  render FILE OUT [--position E,P,S,O]\n"
     "                      Write the house image of the stone record at that\n"
     "                      position (default: the current one); the format follows\n"
@@ -195,6 +198,10 @@ int runCommand(const QStringList& commandLine)
                                                     "lead to alternate, comma-separated."),
                                      QStringLiteral("A,B,C,D,E"));
     parser.addOption(players);
+    const QCommandLineOption tournamentDiagram(
+        QStringList{"diagram"}, QStringLiteral("Diagram image of the tournament command."),
+        QStringLiteral("OUT"));
+    parser.addOption(tournamentDiagram);
     const QCommandLineOption position(QStringList{"position"},
                                       QStringLiteral("Stone record of the render command."),
                                       QStringLiteral("E,P,S,O"));
@@ -262,6 +269,9 @@ int runCommand(const QStringList& commandLine)
     const bool isTournament = command == QLatin1String("tournament");
     if (isTournament != parser.isSet(team) || (!isTournament && parser.isSet(players)))
         return usage();
+    if (parser.isSet(tournamentDiagram) &&
+        (!isTournament || parser.value(tournamentDiagram).isEmpty()))
+        return usage();
     bool viewIsNumber = false;
     const int viewNumber = parser.value(view).toInt(&viewIsNumber);
     if (isReport && (!viewIsNumber || viewNumber < 0 || viewNumber > 3)) {
@@ -305,7 +315,8 @@ int runCommand(const QStringList& commandLine)
     if (isTournament) {
         const QStringList names =
             parser.isSet(players) ? parser.value(players).split(QLatin1Char(',')) : QStringList();
-        return tournamentCommand(parser.value(team), names, arguments.mid(1), prompts);
+        return tournamentCommand(parser.value(team), names, arguments.mid(1), prompts,
+                                 parser.value(tournamentDiagram));
     }
     return tagsCommand(arguments[1], parser.value(output), prompts);
 }
