@@ -23,7 +23,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
     DocumentFields doc;
     CGame game = blank;
-    if (readGameFile(bytes, doc, game).ok) {
+    const bool read = readGameFile(bytes, doc, game).ok;
+    // The read for the statistics alone accepts the same files and finds the
+    // same game in them, whatever it read before.
+    static GameStatisticsReader statistics;
+    if (statistics.read(bytes).ok != read)
+        __builtin_trap();
+    if (read && (statistics.game().currentPosition() != game.currentPosition() ||
+                 statistics.game().Teams[1].Players[4].Text != game.Teams[1].Players[4].Text ||
+                 statistics.game().Teams[0].TeamTotal != game.Teams[0].TeamTotal))
+        __builtin_trap();
+    if (read) {
         // A file that reads must also write and read back to the same bytes.
         const QByteArray written = writeGameFile(doc, game);
         DocumentFields again;
