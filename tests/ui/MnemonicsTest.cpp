@@ -23,6 +23,8 @@
 #include "ui/entry/TimeOutDialog.h"
 #include "ui/entry/WarningDialog.h"
 #include "ui/house/HouseView.h"
+#include "ui/stats/AnalysisDialog.h"
+#include "ui/stats/CommentDialog.h"
 #include "ui/stats/DiagramDialog.h"
 #include "ui/stats/PrintCommands.h"
 #include "ui/stats/QuickViewWindow.h"
@@ -356,6 +358,12 @@ void MnemonicsTest::checkMainWindow()
     // The quick view beside the form.
     CQuickViewWindow quickView(&window);
     checkDialog(quickView, QStringLiteral("quick view"));
+
+    // The analysis window and the comment listing over the game.
+    CAnalysisDialog analysis(frame->document(), *house, &window, &prompts_);
+    checkDialog(analysis, QStringLiteral("analysis"));
+    CCommentDialog comments(frame->document(), frame->view().controller(), &window);
+    checkDialog(comments, QStringLiteral("comment listing"));
 }
 
 void MnemonicsTest::checkEntryDialogs(CTALVStatsDoc& doc)
