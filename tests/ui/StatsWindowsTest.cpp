@@ -1,10 +1,13 @@
 // The full statistics report and the diagram window, over the models they show.
 
+#include "ui/stats/StatsWindows.h"
+#include "ui/app/SplitFrame.h"
 #include "ui/stats/DiagramDialog.h"
 #include "ui/stats/StatsDialog.h"
 
 #include "core/base/Settings.h"
 #include "core/base/SettingsKeys.h"
+#include "core/entry/ShotEntry.h"
 #include "core/files/Document.h"
 #include "core/record/Game.h"
 
@@ -19,6 +22,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <functional>
@@ -414,4 +418,38 @@ TEST_F(StatsWindowsTest, SaveImageWritesTheChartAsProposedOrTellsWhyNot)
     ASSERT_EQ(prompts.messages.size(), 1);
     EXPECT_TRUE(prompts.messages[0].contains(QStringLiteral("chart.png")));
     EXPECT_FALSE(QFile::exists(nowhere));
+}
+
+// The game window's commands open the windows modally over the game's figures.
+TEST_F(StatsWindowsTest, GameWindowCommandsOpenTheReportAndTheDiagram)
+{
+    CTALVStatsDoc doc;
+    doc.OnNewDocument();
+    playStones(doc, 40);
+    ScriptedPrompts prompts;
+    CSplitFrame frame(doc, prompts);
+    frame.show();
+    struct Case
+    {
+        int command;
+        const char* className;
+        QString title;
+    };
+    const Case cases[] = {
+        {EntryCommand::Statistics, "CStatsDialog", QStringLiteral("Statistics (percentages)")},
+        {EntryCommand::Diagram, "CDiagramDialog", QStringLiteral("Diagram")},
+    };
+    for (const Case& c : cases) {
+        QString shown, title;
+        QTimer::singleShot(0, [&] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                shown = QLatin1String(modal->metaObject()->className());
+                title = modal->windowTitle();
+                modal->close();
+            }
+        });
+        StatsWindows::open(c.command, frame);
+        EXPECT_EQ(shown, QLatin1String(c.className));
+        EXPECT_EQ(title, c.title);
+    }
 }

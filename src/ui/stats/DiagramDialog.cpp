@@ -4,6 +4,7 @@
 #include "core/files/Document.h"
 #include "core/record/Game.h"
 #include "ui/app/SplitFrame.h"
+#include "ui/base/MessageBoxPrompts.h"
 
 #include <QHBoxLayout>
 #include <QPainter>
@@ -57,25 +58,32 @@ void CDiagramChart::paintEvent(QPaintEvent*)
     Diagram::paint(painter, rect(), data_, colours_);
 }
 
+CDiagramDialog::CDiagramDialog(const CTALVStatsDoc& doc, QWidget* parent)
+    : CDiagramDialog(&doc.game(), CStatsData(doc.game()), Diagram::Teams{},
+                     doc.game().isMixedDoubles(), doc.fields().Dark, doc.fields().Light,
+                     doc.fields(), nullptr, parent)
+{}
+
 CDiagramDialog::CDiagramDialog(const CTALVStatsDoc& doc, Prompts& prompts, QWidget* parent)
     : CDiagramDialog(&doc.game(), CStatsData(doc.game()), Diagram::Teams{},
                      doc.game().isMixedDoubles(), doc.fields().Dark, doc.fields().Light,
-                     doc.fields(), prompts, parent)
+                     doc.fields(), &prompts, parent)
 {}
 
 CDiagramDialog::CDiagramDialog(const CStatsData& totals, const Diagram::Teams& teams,
                                bool mixedDoubles, qint32 dark, qint32 light,
                                const DocumentFields& fields, Prompts& prompts, QWidget* parent)
-    : CDiagramDialog(nullptr, totals, teams, mixedDoubles, dark, light, fields, prompts, parent)
+    : CDiagramDialog(nullptr, totals, teams, mixedDoubles, dark, light, fields, &prompts, parent)
 {}
 
 CDiagramDialog::CDiagramDialog(const CGame* game, const CStatsData& stats,
                                const Diagram::Teams& teams, bool mixedDoubles, qint32 dark,
-                               qint32 light, const DocumentFields& fields, Prompts& prompts,
+                               qint32 light, const DocumentFields& fields, Prompts* prompts,
                                QWidget* parent)
     : QDialog(parent), game_(game), stats_(stats), teams_(teams), mixedDoubles_(mixedDoubles),
-      dark_(dark), light_(light), fields_(fields), prompts_(prompts),
-      chart_(new CDiagramChart(this))
+      dark_(dark), light_(light), fields_(fields),
+      ownPrompts_(prompts ? nullptr : std::make_unique<MessageBoxPrompts>(this)),
+      prompts_(prompts ? *prompts : *ownPrompts_), chart_(new CDiagramChart(this))
 {
     setSizeGripEnabled(true);
     close_ = commandButton(this, tr("&Close"), QStringLiteral("close"));
@@ -113,7 +121,8 @@ CDiagramDialog::CDiagramDialog(const CGame* game, const CStatsData& stats,
 
 void CDiagramDialog::runForGame(CSplitFrame& frame)
 {
-    CDiagramDialog dialog(frame.document(), frame.prompts(), &frame);
+    // Its questions and messages stand over the diagram, as those of the house's image.
+    CDiagramDialog dialog(frame.document(), &frame);
     dialog.exec();
 }
 

@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include <array>
+#include <memory>
 
 class CGame;
 class CSplitFrame;
@@ -46,7 +47,10 @@ class CDiagramDialog : public QDialog
     Q_OBJECT
 
 public:
-    // A game's diagram: the document's game up to its position, its colours and folders.
+    // A game's diagram: the document's game up to its position, its colours and
+    // folders. Save image asks with message boxes over the window, or with the
+    // prompts given.
+    explicit CDiagramDialog(const CTALVStatsDoc& doc, QWidget* parent = nullptr);
     CDiagramDialog(const CTALVStatsDoc& doc, Prompts& prompts, QWidget* parent = nullptr);
     // Tournament form: totals is a copy of the tournament's (one index per
     // game), teams as the tournament names them; fields give the folder the
@@ -70,7 +74,7 @@ public:
 private:
     CDiagramDialog(const CGame* game, const CStatsData& stats, const Diagram::Teams& teams,
                    bool mixedDoubles, qint32 dark, qint32 light, const DocumentFields& fields,
-                   Prompts& prompts, QWidget* parent);
+                   Prompts* prompts, QWidget* parent);
     void build();
     void redraw();
 
@@ -81,6 +85,7 @@ private:
     qint32 dark_ = 0;
     qint32 light_ = 0;
     DocumentFields fields_;
+    std::unique_ptr<Prompts> ownPrompts_;
     Prompts& prompts_;
     Diagram::Choice choice_;
     Diagram::DiagramData data_;

@@ -11,15 +11,17 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QStyle>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
 namespace {
 
-// The widest row: a label of 53 characters, its figure and a little room.
+// The widest row: a label of 53 characters, its figure and a little room, on
+// the fourth level (the roots have their decoration too).
 constexpr int kRowCharacters = 64;
 constexpr int kVisibleRows = 30;
-constexpr int kLevels = 3;
+constexpr int kIndents = 4;
 
 QPushButton* commandButton(QWidget* parent, const QString& text, const QString& name)
 {
@@ -86,8 +88,12 @@ CStatsDialog::CStatsDialog(const CStatsData& stats, ReportSubject subject, QWidg
 
     const QFontMetrics metrics(tree_->font());
     const int treeWidth = metrics.horizontalAdvance(QString(kRowCharacters, QLatin1Char('0'))) +
-                          kLevels * tree_->indentation();
-    resize(treeWidth + layout->sizeHint().width() - tree_->sizeHint().width(),
+                          kIndents * tree_->indentation() +
+                          tree_->style()->pixelMetric(QStyle::PM_ScrollBarExtent) +
+                          2 * tree_->frameWidth();
+    const QMargins margins = layout->contentsMargins();
+    resize(margins.left() + treeWidth + layout->spacing() + buttons->sizeHint().width() +
+               margins.right(),
            kVisibleRows * metrics.height());
 
     fillTree();
