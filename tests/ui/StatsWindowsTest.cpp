@@ -215,6 +215,17 @@ TEST_F(StatsWindowsTest, RowsOpenedByHandAreWhatCopyVisibleCopies)
               dialog.report().title() + QStringLiteral("\n\n"));
     click(dialog, "copyAll");
     EXPECT_EQ(QGuiApplication::clipboard()->text(), expected.exportText(false));
+
+    // "*" on the first team opens it with everything under it.
+    tree.setFocus();
+    tree.setCurrentItem(tree.topLevelItem(0));
+    QTest::keyClick(&tree, Qt::Key_Asterisk);
+    CStatsReport firstOpen(CStatsData(doc.game()), ReportSubject::ofGame(doc.game()));
+    firstOpen.expandAll();
+    for (std::size_t root = 1; root < firstOpen.rows().size(); ++root)
+        firstOpen.rows()[root].expanded = false;
+    click(dialog, "copyVisible");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), firstOpen.exportText(true));
 }
 
 // What the window copies is what the command line prints for the saved game.
