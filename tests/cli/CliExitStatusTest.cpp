@@ -82,6 +82,7 @@ TEST_F(CliExitStatusTest, StandardOutputThatCannotBeWrittenIsAFailure)
         {QStringLiteral("new")},
         {QStringLiteral("show"), game},
         {QStringLiteral("report"), game},
+        {QStringLiteral("comments"), game},
         {QStringLiteral("tournament"), QStringLiteral("--team"), QStringLiteral("Team 1"), game},
         {QStringLiteral("config"), QStringLiteral("show"), config.path},
         {QStringLiteral("--help")},

@@ -131,6 +131,8 @@ TEST_F(CliFileNamesTest, AGameUnderANameThatIsNotUtf8IsOpenedAndWrittenByItsByte
         {"tournament", "--team", "SUI", missing},
         {"render", missing, folder_ + "/h.png"},
         {"diagram", missing, folder_ + "/d.png"},
+        {"comments", missing},
+        {"analysis", missing, folder_ + "/a.png"},
     };
     for (const QList<QByteArray>& command : commands) {
         const CliRun failed = runBytes(command);
