@@ -224,4 +224,24 @@ TEST_F(AnalysisWindowsTest, TheCommentListingGoesToTheStoneOfAnEntry)
     QTest::mouseClick(dialog.tree().viewport(), Qt::LeftButton, {}, row.center());
     QTest::mouseDClick(dialog.tree().viewport(), Qt::LeftButton, {}, row.center());
     EXPECT_EQ(game.currentPosition(), (GamePosition{0, 0, 1, 0}));
+
+    // Entry 0 is a stone like any other: the end's row goes to team 1's first
+    // stone of that end (team 1 delivers first here).
+    dialog.tree().setCurrentItem(findRow(dialog.tree(), QStringLiteral("End 1")));
+    QTest::mouseClick(goTo, Qt::LeftButton);
+    EXPECT_EQ(game.currentPosition(), (GamePosition{0, 0, 0, 0}));
+}
+
+TEST_F(AnalysisWindowsTest, TheCommentListingsButtonsKeepTheirPlaceAtTheRightEdge)
+{
+    CCommentDialog dialog(document_, frame_->view().controller(), frame_.get());
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    auto* goTo = dialog.findChild<QPushButton*>(QStringLiteral("goToButton"));
+    const auto margin = [&] { return dialog.width() - goTo->geometry().right(); };
+    const int before = margin(), treeWidth = dialog.tree().width();
+    dialog.resize(dialog.width() + 200, dialog.height() + 100);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(margin(), before);
+    EXPECT_EQ(dialog.tree().width(), treeWidth + 200);
 }
