@@ -36,9 +36,8 @@ void open(int commandId, CSplitFrame& frame)
         PrintCommands::preview(frame);
         return;
     default:
-        break;
+        return;
     }
-    (void)frame;
 }
 
 } // namespace StatsWindows
