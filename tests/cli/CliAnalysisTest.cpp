@@ -113,8 +113,9 @@ TEST_F(CliAnalysisTest, TheImageShowsTheMarksOfTheSelection)
         EXPECT_EQ(image.pixel(takeout) == light, c.atTakeout);
         EXPECT_EQ(image.pixel(target) == dark, c.atTarget);
         // The 2-point mark is a grey disc (team slot 1) with a smaller coloured one.
-        if (c.atTakeout)
+        if (c.atTakeout) {
             EXPECT_EQ(image.pixel(takeout + QPoint(7, 0)), qRgb(128, 128, 128));
+        }
     }
 }
 
