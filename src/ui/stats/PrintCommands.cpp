@@ -11,6 +11,7 @@
 
 #include <QCoreApplication>
 #include <QPrintDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 
 namespace {
@@ -116,6 +117,8 @@ CPrintPreviewDialog::CPrintPreviewDialog(ShotEntryController& controller, Prompt
 {
     setWindowTitle(tr("Print preview"));
     setAccessibleName(windowTitle());
+    if (auto* pages = findChild<QPrintPreviewWidget*>())
+        pages->setAccessibleName(tr("Pages"));
     printer()->setDocName(documentName(controller_.game()));
     connect(this, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* printer) {
         if (!paintPages(*printer, controller_))
