@@ -3,9 +3,11 @@
 #include "ui/house/HouseView.h"
 #include "ui/stats/AnalysisDialog.h"
 #include "ui/stats/CommentDialog.h"
+#include "ui/stats/StatsWindows.h"
 
 #include "core/base/Settings.h"
 #include "core/base/SettingsKeys.h"
+#include "core/entry/ShotEntry.h"
 #include "core/files/Document.h"
 #include "core/house/HouseImage.h"
 #include "core/stats/AnalysisListing.h"
@@ -19,6 +21,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 
 namespace {
@@ -244,4 +247,24 @@ TEST_F(AnalysisWindowsTest, TheCommentListingsButtonsKeepTheirPlaceAtTheRightEdg
     QCoreApplication::processEvents();
     EXPECT_EQ(margin(), before);
     EXPECT_EQ(dialog.tree().width(), treeWidth + 200);
+}
+
+TEST_F(AnalysisWindowsTest, TheCommandsOpenTheWindowsModalOverTheGame)
+{
+    const std::pair<int, const char*> commands[] = {
+        {EntryCommand::Analysis, "CAnalysisDialog"},
+        {EntryCommand::CommentListing, "CCommentDialog"},
+    };
+    for (const auto& [command, window] : commands) {
+        QString opened;
+        QTimer::singleShot(0, frame_.get(), [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            ASSERT_TRUE(modal);
+            opened = QString::fromLatin1(modal->metaObject()->className());
+            EXPECT_EQ(modal->parentWidget(), frame_.get());
+            modal->close();
+        });
+        StatsWindows::open(command, *frame_);
+        EXPECT_EQ(opened, QLatin1String(window));
+    }
 }
