@@ -371,8 +371,12 @@ private:
         shown.Observer = nullptr;
         shown.SheetDirection = 0; // the house at the top
         const HouseSizes sizes = HouseSizes::fromSettings();
+        // The house is drawn at about 300 dots per inch and scaled up: its
+        // lines of one dot stay visible on a fine printer.
+        const double dots = std::max(1.0, p_.device()->logicalDpiX() / 300.0);
+        const int drawnWidth = int(bestWidth / dots);
         const CHouseGeometry geometry =
-            CHouseGeometry::forImage(bestWidth, 2 * bestWidth, sizes.Stonesize);
+            CHouseGeometry::forImage(drawnWidth, 2 * drawnWidth, sizes.Stonesize);
         const int sheetHeight = int(bestWidth * shownFeet / 15.0);
         for (int i = 0; i < n; ++i) {
             const Delivery& d = rows[std::size_t(i)];
@@ -403,7 +407,10 @@ private:
                                  topLeft.y() + (label - dot) / 2, dot, dot));
             p_.translate(topLeft.x(), topLeft.y() + label);
             p_.setClipRect(QRect(0, 0, bestWidth, sheetHeight));
+            p_.save();
+            p_.scale(dots, dots);
             paintHouse(p_, geometry, input);
+            p_.restore();
             p_.setClipping(false);
             p_.setPen(QPen(Qt::black, 0));
             p_.setBrush(Qt::NoBrush);

@@ -120,6 +120,8 @@ CPrintPreviewDialog::CPrintPreviewDialog(ShotEntryController& controller, Prompt
     if (auto* pages = findChild<QPrintPreviewWidget*>())
         pages->setAccessibleName(tr("Pages"));
     printer()->setDocName(documentName(controller_.game()));
+    // Drawn as finely as it is printed, not at the screen's resolution.
+    printer()->setResolution(QPrinter(QPrinter::HighResolution).resolution());
     connect(this, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* printer) {
         if (!paintPages(*printer, controller_))
             prompts_.message(tr("The pages could not be printed."), Prompts::Icon::Error);
