@@ -13,6 +13,45 @@
     </message>
 </context>
 <context>
+    <name>CAnalysisDialog</name>
+    <message>
+        <source>&amp;Show</source>
+        <translation>&amp;Afficher</translation>
+    </message>
+    <message>
+        <source>Save &amp;image…</source>
+        <translation>Enregistrer l&apos;&amp;image…</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Analysis</source>
+        <translation>Analyse</translation>
+    </message>
+    <message>
+        <source>Selection</source>
+        <translation>Sélection</translation>
+    </message>
+    <message>
+        <source>Plot</source>
+        <translation>Tracer</translation>
+    </message>
+    <message>
+        <source>The &amp;target</source>
+        <translation>La &amp;cible</translation>
+    </message>
+    <message>
+        <source>The &amp;broom</source>
+        <translation>Le &amp;balai</translation>
+    </message>
+    <message>
+        <source>Where it came to &amp;rest</source>
+        <translation>Où elle s&apos;est a&amp;rrêtée</translation>
+    </message>
+</context>
+<context>
     <name>CCategoriesBrowser</name>
     <message>
         <source>Categories</source>
@@ -68,6 +107,21 @@
     <message>
         <source>Edit category</source>
         <translation>Modifier la catégorie</translation>
+    </message>
+</context>
+<context>
+    <name>CCommentDialog</name>
+    <message>
+        <source>&amp;Go to</source>
+        <translation>&amp;Aller à</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Comments</source>
+        <translation>Commentaires</translation>
     </message>
 </context>
 <context>
@@ -135,6 +189,28 @@
     <message>
         <source>Ask before the &amp;last stone switches</source>
         <translation>Demander avant que la dernière pierre &amp;change de camp</translation>
+    </message>
+</context>
+<context>
+    <name>CDiagramChart</name>
+    <message>
+        <source>Diagram</source>
+        <translation>Diagramme</translation>
+    </message>
+</context>
+<context>
+    <name>CDiagramDialog</name>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>&amp;Teams</source>
+        <translation>É&amp;quipes</translation>
+    </message>
+    <message>
+        <source>&amp;Save image…</source>
+        <translation>&amp;Enregistrer l&apos;image…</translation>
     </message>
 </context>
 <context>
@@ -368,6 +444,25 @@
     </message>
 </context>
 <context>
+    <name>CPrintPreviewDialog</name>
+    <message>
+        <source>The pages could not be saved to the file %1.</source>
+        <translation>Les pages n&apos;ont pas pu être enregistrées dans le fichier %1.</translation>
+    </message>
+    <message>
+        <source>The pages could not be printed.</source>
+        <translation>Les pages n&apos;ont pas pu être imprimées.</translation>
+    </message>
+    <message>
+        <source>Print preview</source>
+        <translation>Aperçu avant impression</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Pages</translation>
+    </message>
+</context>
+<context>
     <name>CRegistryListBox</name>
     <message>
         <source>Ne&amp;w…</source>
@@ -483,6 +578,37 @@ Chaque page peut être rouverte seule plus tard depuis le menu Partie.</translat
     <message>
         <source>Edit statistician</source>
         <translation>Modifier le statisticien</translation>
+    </message>
+</context>
+<context>
+    <name>CStatsDialog</name>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistiques</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>Change &amp;view</source>
+        <translation>Changer de &amp;vue</translation>
+    </message>
+    <message>
+        <source>Copy vi&amp;sible</source>
+        <translation>Copier ce qui est visi&amp;ble</translation>
+    </message>
+    <message>
+        <source>Copy &amp;all</source>
+        <translation>Copier &amp;tout</translation>
+    </message>
+    <message>
+        <source>&amp;Expand all</source>
+        <translation>Tout &amp;déplier</translation>
+    </message>
+    <message>
+        <source>Colla&amp;pse all</source>
+        <translation>Tout &amp;replier</translation>
     </message>
 </context>
 <context>
@@ -688,6 +814,102 @@ Chaque page peut être rouverte seule plus tard depuis le menu Partie.</translat
     <message>
         <source>Stone:</source>
         <translation>Pierre :</translation>
+    </message>
+</context>
+<context>
+    <name>CTournamentFirstGamePlayerDialog</name>
+    <message>
+        <source>Players of the followed team</source>
+        <translation>Joueurs de l&apos;équipe suivie</translation>
+    </message>
+    <message>
+        <source>The tournament&apos;s players by position:</source>
+        <translation>Les joueurs du tournoi par position :</translation>
+    </message>
+    <message>
+        <source>Name of player %1</source>
+        <translation>Nom du joueur %1</translation>
+    </message>
+    <message>
+        <source>Position of player %1</source>
+        <translation>Position du joueur %1</translation>
+    </message>
+</context>
+<context>
+    <name>CTournamentPlayerDialog</name>
+    <message>
+        <source>Players of the followed team</source>
+        <translation>Joueurs de l&apos;équipe suivie</translation>
+    </message>
+    <message>
+        <source>Who of the tournament&apos;s players is each player of this game?</source>
+        <translation>À quel joueur du tournoi correspond chaque joueur de cette partie ?</translation>
+    </message>
+    <message>
+        <source>Tournament player for %1</source>
+        <translation>Joueur du tournoi pour %1</translation>
+    </message>
+</context>
+<context>
+    <name>CTournamentStatsDialog</name>
+    <message>
+        <source>&amp;Add games…</source>
+        <translation>&amp;Ajouter des parties…</translation>
+    </message>
+    <message>
+        <source>&amp;Statistics</source>
+        <translation>&amp;Statistiques</translation>
+    </message>
+    <message>
+        <source>&amp;Diagram</source>
+        <translation>&amp;Diagramme</translation>
+    </message>
+    <message>
+        <source>Games of the tournament</source>
+        <translation>Parties du tournoi</translation>
+    </message>
+    <message>
+        <source>HAVRIK Coach Tool Files (*.cus *.cub *.cis)</source>
+        <translation>Fichiers HAVRIK Coach Tool (*.cus *.cub *.cis)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Add games</source>
+        <translation>Ajouter des parties</translation>
+    </message>
+    <message>
+        <source>Adding games…</source>
+        <translation>Ajout des parties…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Tournament statistics</source>
+        <translation>Statistiques du tournoi</translation>
+    </message>
+    <message>
+        <source>Tournament statistics: %1</source>
+        <translation>Statistiques du tournoi : %1</translation>
+    </message>
+</context>
+<context>
+    <name>CTournamentTeamDialog</name>
+    <message>
+        <source>Followed team</source>
+        <translation>Équipe suivie</translation>
+    </message>
+    <message>
+        <source>Which team does the tournament follow?</source>
+        <translation>Quelle équipe le tournoi suit-il ?</translation>
+    </message>
+    <message>
+        <source>Team %1</source>
+        <translation>Équipe %1</translation>
     </message>
 </context>
 <context>
@@ -1189,6 +1411,38 @@ Chaque page peut être rouverte seule plus tard depuis le menu Partie.</translat
         <source>Check for up&amp;dates</source>
         <translation>Rechercher des &amp;mises à jour</translation>
     </message>
+    <message>
+        <source>&amp;Statistics</source>
+        <translation>&amp;Statistiques</translation>
+    </message>
+    <message>
+        <source>&amp;Statistics report…</source>
+        <translation>&amp;Rapport statistique…</translation>
+    </message>
+    <message>
+        <source>&amp;Diagram…</source>
+        <translation>&amp;Diagramme…</translation>
+    </message>
+    <message>
+        <source>&amp;Analysis…</source>
+        <translation>&amp;Analyse…</translation>
+    </message>
+    <message>
+        <source>&amp;Comments…</source>
+        <translation>&amp;Commentaires…</translation>
+    </message>
+    <message>
+        <source>&amp;Tournament statistics…</source>
+        <translation>Statistiques du &amp;tournoi…</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>&amp;Imprimer…</translation>
+    </message>
+    <message>
+        <source>Print pre&amp;view…</source>
+        <translation>&amp;Aperçu avant impression…</translation>
+    </message>
 </context>
 <context>
     <name>QColorDialog</name>
@@ -1257,6 +1511,37 @@ Chaque page peut être rouverte seule plus tard depuis le menu Partie.</translat
     <message>
         <source>All files (*)</source>
         <translation>Tous les fichiers (*)</translation>
+    </message>
+</context>
+<context>
+    <name>ScoreSheet</name>
+    <message>
+        <source>No.</source>
+        <translation>N°</translation>
+    </message>
+    <message>
+        <source>Team</source>
+        <translation>Équipe</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Joueur</translation>
+    </message>
+    <message>
+        <source>Task</source>
+        <translation>Coup</translation>
+    </message>
+    <message>
+        <source>Handle</source>
+        <translation>Rotation</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Points</translation>
+    </message>
+    <message>
+        <source>Remark</source>
+        <translation>Remarque</translation>
     </message>
 </context>
 <context>

@@ -13,6 +13,45 @@
     </message>
 </context>
 <context>
+    <name>CAnalysisDialog</name>
+    <message>
+        <source>&amp;Show</source>
+        <translation>&amp;Anzeigen</translation>
+    </message>
+    <message>
+        <source>Save &amp;image…</source>
+        <translation>Bild &amp;speichern…</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schliessen</translation>
+    </message>
+    <message>
+        <source>Analysis</source>
+        <translation>Analyse</translation>
+    </message>
+    <message>
+        <source>Selection</source>
+        <translation>Auswahl</translation>
+    </message>
+    <message>
+        <source>Plot</source>
+        <translation>Darstellen</translation>
+    </message>
+    <message>
+        <source>The &amp;target</source>
+        <translation>Das &amp;Ziel</translation>
+    </message>
+    <message>
+        <source>The &amp;broom</source>
+        <translation>Den &amp;Besen</translation>
+    </message>
+    <message>
+        <source>Where it came to &amp;rest</source>
+        <translation>Wo er &amp;liegen blieb</translation>
+    </message>
+</context>
+<context>
     <name>CCategoriesBrowser</name>
     <message>
         <source>Categories</source>
@@ -68,6 +107,21 @@
     <message>
         <source>Edit category</source>
         <translation>Kategorie bearbeiten</translation>
+    </message>
+</context>
+<context>
+    <name>CCommentDialog</name>
+    <message>
+        <source>&amp;Go to</source>
+        <translation>&amp;Gehe zu</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schliessen</translation>
+    </message>
+    <message>
+        <source>Comments</source>
+        <translation>Kommentare</translation>
     </message>
 </context>
 <context>
@@ -135,6 +189,28 @@
     <message>
         <source>Ask before the &amp;last stone switches</source>
         <translation>&amp;Fragen, bevor der letzte Stein wechselt</translation>
+    </message>
+</context>
+<context>
+    <name>CDiagramChart</name>
+    <message>
+        <source>Diagram</source>
+        <translation>Diagramm</translation>
+    </message>
+</context>
+<context>
+    <name>CDiagramDialog</name>
+    <message>
+        <source>&amp;Close</source>
+        <translation>S&amp;chliessen</translation>
+    </message>
+    <message>
+        <source>&amp;Teams</source>
+        <translation>&amp;Teams</translation>
+    </message>
+    <message>
+        <source>&amp;Save image…</source>
+        <translation>Bild &amp;speichern…</translation>
     </message>
 </context>
 <context>
@@ -368,6 +444,25 @@
     </message>
 </context>
 <context>
+    <name>CPrintPreviewDialog</name>
+    <message>
+        <source>The pages could not be saved to the file %1.</source>
+        <translation>Die Seiten konnten nicht in der Datei %1 gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>The pages could not be printed.</source>
+        <translation>Die Seiten konnten nicht gedruckt werden.</translation>
+    </message>
+    <message>
+        <source>Print preview</source>
+        <translation>Druckvorschau</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Seiten</translation>
+    </message>
+</context>
+<context>
     <name>CRegistryListBox</name>
     <message>
         <source>Ne&amp;w…</source>
@@ -483,6 +578,37 @@ Jede Seite lässt sich später einzeln über das Menü Spiel öffnen.</translati
     <message>
         <source>Edit statistician</source>
         <translation>Statistiker bearbeiten</translation>
+    </message>
+</context>
+<context>
+    <name>CStatsDialog</name>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistik</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>S&amp;chliessen</translation>
+    </message>
+    <message>
+        <source>Change &amp;view</source>
+        <translation>Ansicht &amp;wechseln</translation>
+    </message>
+    <message>
+        <source>Copy vi&amp;sible</source>
+        <translation>&amp;Sichtbares kopieren</translation>
+    </message>
+    <message>
+        <source>Copy &amp;all</source>
+        <translation>&amp;Alles kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Expand all</source>
+        <translation>Alle a&amp;ufklappen</translation>
+    </message>
+    <message>
+        <source>Colla&amp;pse all</source>
+        <translation>Alle &amp;zuklappen</translation>
     </message>
 </context>
 <context>
@@ -688,6 +814,102 @@ Jede Seite lässt sich später einzeln über das Menü Spiel öffnen.</translati
     <message>
         <source>Stone:</source>
         <translation>Stein:</translation>
+    </message>
+</context>
+<context>
+    <name>CTournamentFirstGamePlayerDialog</name>
+    <message>
+        <source>Players of the followed team</source>
+        <translation>Spieler des verfolgten Teams</translation>
+    </message>
+    <message>
+        <source>The tournament&apos;s players by position:</source>
+        <translation>Die Spieler des Turniers nach Position:</translation>
+    </message>
+    <message>
+        <source>Name of player %1</source>
+        <translation>Name von Spieler %1</translation>
+    </message>
+    <message>
+        <source>Position of player %1</source>
+        <translation>Position von Spieler %1</translation>
+    </message>
+</context>
+<context>
+    <name>CTournamentPlayerDialog</name>
+    <message>
+        <source>Players of the followed team</source>
+        <translation>Spieler des verfolgten Teams</translation>
+    </message>
+    <message>
+        <source>Who of the tournament&apos;s players is each player of this game?</source>
+        <translation>Welchem Spieler des Turniers entspricht jeder Spieler dieses Spiels?</translation>
+    </message>
+    <message>
+        <source>Tournament player for %1</source>
+        <translation>Turnierspieler für %1</translation>
+    </message>
+</context>
+<context>
+    <name>CTournamentStatsDialog</name>
+    <message>
+        <source>&amp;Add games…</source>
+        <translation>Spiele &amp;hinzufügen…</translation>
+    </message>
+    <message>
+        <source>&amp;Statistics</source>
+        <translation>&amp;Statistik</translation>
+    </message>
+    <message>
+        <source>&amp;Diagram</source>
+        <translation>&amp;Diagramm</translation>
+    </message>
+    <message>
+        <source>Games of the tournament</source>
+        <translation>Spiele des Turniers</translation>
+    </message>
+    <message>
+        <source>HAVRIK Coach Tool Files (*.cus *.cub *.cis)</source>
+        <translation>HAVRIK Coach Tool-Dateien (*.cus *.cub *.cis)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Add games</source>
+        <translation>Spiele hinzufügen</translation>
+    </message>
+    <message>
+        <source>Adding games…</source>
+        <translation>Spiele werden hinzugefügt…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Tournament statistics</source>
+        <translation>Turnierstatistik</translation>
+    </message>
+    <message>
+        <source>Tournament statistics: %1</source>
+        <translation>Turnierstatistik: %1</translation>
+    </message>
+</context>
+<context>
+    <name>CTournamentTeamDialog</name>
+    <message>
+        <source>Followed team</source>
+        <translation>Verfolgtes Team</translation>
+    </message>
+    <message>
+        <source>Which team does the tournament follow?</source>
+        <translation>Welches Team wird im Turnier verfolgt?</translation>
+    </message>
+    <message>
+        <source>Team %1</source>
+        <translation>Team %1</translation>
     </message>
 </context>
 <context>
@@ -1189,6 +1411,38 @@ Jede Seite lässt sich später einzeln über das Menü Spiel öffnen.</translati
         <source>Check for up&amp;dates</source>
         <translation>Nach &amp;Updates suchen</translation>
     </message>
+    <message>
+        <source>&amp;Statistics</source>
+        <translation>S&amp;tatistik</translation>
+    </message>
+    <message>
+        <source>&amp;Statistics report…</source>
+        <translation>&amp;Statistikbericht…</translation>
+    </message>
+    <message>
+        <source>&amp;Diagram…</source>
+        <translation>&amp;Diagramm…</translation>
+    </message>
+    <message>
+        <source>&amp;Analysis…</source>
+        <translation>&amp;Analyse…</translation>
+    </message>
+    <message>
+        <source>&amp;Comments…</source>
+        <translation>&amp;Kommentare…</translation>
+    </message>
+    <message>
+        <source>&amp;Tournament statistics…</source>
+        <translation>&amp;Turnierstatistik…</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>&amp;Drucken…</translation>
+    </message>
+    <message>
+        <source>Print pre&amp;view…</source>
+        <translation>Druck&amp;vorschau…</translation>
+    </message>
 </context>
 <context>
     <name>QColorDialog</name>
@@ -1257,6 +1511,37 @@ Jede Seite lässt sich später einzeln über das Menü Spiel öffnen.</translati
     <message>
         <source>All files (*)</source>
         <translation>Alle Dateien (*)</translation>
+    </message>
+</context>
+<context>
+    <name>ScoreSheet</name>
+    <message>
+        <source>No.</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Team</source>
+        <translation>Team</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Spieler</translation>
+    </message>
+    <message>
+        <source>Task</source>
+        <translation>Aufgabe</translation>
+    </message>
+    <message>
+        <source>Handle</source>
+        <translation>Handle</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>Remark</source>
+        <translation>Bemerkung</translation>
     </message>
 </context>
 <context>

@@ -13,6 +13,45 @@
     </message>
 </context>
 <context>
+    <name>CAnalysisDialog</name>
+    <message>
+        <source>&amp;Show</source>
+        <translation>&amp;Mostra</translation>
+    </message>
+    <message>
+        <source>Save &amp;image…</source>
+        <translation>Salva &amp;immagine…</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Analysis</source>
+        <translation>Analisi</translation>
+    </message>
+    <message>
+        <source>Selection</source>
+        <translation>Selezione</translation>
+    </message>
+    <message>
+        <source>Plot</source>
+        <translation>Traccia</translation>
+    </message>
+    <message>
+        <source>The &amp;target</source>
+        <translation>Il &amp;bersaglio</translation>
+    </message>
+    <message>
+        <source>The &amp;broom</source>
+        <translation>La &amp;scopa</translation>
+    </message>
+    <message>
+        <source>Where it came to &amp;rest</source>
+        <translation>Dove si è &amp;fermato</translation>
+    </message>
+</context>
+<context>
     <name>CCategoriesBrowser</name>
     <message>
         <source>Categories</source>
@@ -68,6 +107,21 @@
     <message>
         <source>Edit category</source>
         <translation>Modifica categoria</translation>
+    </message>
+</context>
+<context>
+    <name>CCommentDialog</name>
+    <message>
+        <source>&amp;Go to</source>
+        <translation>&amp;Vai a</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Comments</source>
+        <translation>Commenti</translation>
     </message>
 </context>
 <context>
@@ -135,6 +189,28 @@
     <message>
         <source>Ask before the &amp;last stone switches</source>
         <translation>C&amp;hiedere prima che l&apos;ultimo sasso cambi</translation>
+    </message>
+</context>
+<context>
+    <name>CDiagramChart</name>
+    <message>
+        <source>Diagram</source>
+        <translation>Diagramma</translation>
+    </message>
+</context>
+<context>
+    <name>CDiagramDialog</name>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Chiudi</translation>
+    </message>
+    <message>
+        <source>&amp;Teams</source>
+        <translation>&amp;Squadre</translation>
+    </message>
+    <message>
+        <source>&amp;Save image…</source>
+        <translation>Salva &amp;immagine…</translation>
     </message>
 </context>
 <context>
@@ -368,6 +444,25 @@
     </message>
 </context>
 <context>
+    <name>CPrintPreviewDialog</name>
+    <message>
+        <source>The pages could not be saved to the file %1.</source>
+        <translation>Impossibile salvare le pagine nel file %1.</translation>
+    </message>
+    <message>
+        <source>The pages could not be printed.</source>
+        <translation>Impossibile stampare le pagine.</translation>
+    </message>
+    <message>
+        <source>Print preview</source>
+        <translation>Anteprima di stampa</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Pagine</translation>
+    </message>
+</context>
+<context>
     <name>CRegistryListBox</name>
     <message>
         <source>Ne&amp;w…</source>
@@ -483,6 +578,37 @@ Ogni pagina può essere riaperta da sola in seguito dal menu Partita.</translati
     <message>
         <source>Edit statistician</source>
         <translation>Modifica statistico</translation>
+    </message>
+</context>
+<context>
+    <name>CStatsDialog</name>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistiche</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Chiudi</translation>
+    </message>
+    <message>
+        <source>Change &amp;view</source>
+        <translation>Cambia &amp;vista</translation>
+    </message>
+    <message>
+        <source>Copy vi&amp;sible</source>
+        <translation>Copia la parte vi&amp;sibile</translation>
+    </message>
+    <message>
+        <source>Copy &amp;all</source>
+        <translation>Copia &amp;tutto</translation>
+    </message>
+    <message>
+        <source>&amp;Expand all</source>
+        <translation>&amp;Espandi tutto</translation>
+    </message>
+    <message>
+        <source>Colla&amp;pse all</source>
+        <translation>Com&amp;primi tutto</translation>
     </message>
 </context>
 <context>
@@ -688,6 +814,102 @@ Ogni pagina può essere riaperta da sola in seguito dal menu Partita.</translati
     <message>
         <source>Stone:</source>
         <translation>Sasso:</translation>
+    </message>
+</context>
+<context>
+    <name>CTournamentFirstGamePlayerDialog</name>
+    <message>
+        <source>Players of the followed team</source>
+        <translation>Giocatori della squadra seguita</translation>
+    </message>
+    <message>
+        <source>The tournament&apos;s players by position:</source>
+        <translation>I giocatori del torneo per posizione:</translation>
+    </message>
+    <message>
+        <source>Name of player %1</source>
+        <translation>Nome del giocatore %1</translation>
+    </message>
+    <message>
+        <source>Position of player %1</source>
+        <translation>Posizione del giocatore %1</translation>
+    </message>
+</context>
+<context>
+    <name>CTournamentPlayerDialog</name>
+    <message>
+        <source>Players of the followed team</source>
+        <translation>Giocatori della squadra seguita</translation>
+    </message>
+    <message>
+        <source>Who of the tournament&apos;s players is each player of this game?</source>
+        <translation>A quale giocatore del torneo corrisponde ogni giocatore di questa partita?</translation>
+    </message>
+    <message>
+        <source>Tournament player for %1</source>
+        <translation>Giocatore del torneo per %1</translation>
+    </message>
+</context>
+<context>
+    <name>CTournamentStatsDialog</name>
+    <message>
+        <source>&amp;Add games…</source>
+        <translation>&amp;Aggiungi partite…</translation>
+    </message>
+    <message>
+        <source>&amp;Statistics</source>
+        <translation>&amp;Statistiche</translation>
+    </message>
+    <message>
+        <source>&amp;Diagram</source>
+        <translation>&amp;Diagramma</translation>
+    </message>
+    <message>
+        <source>Games of the tournament</source>
+        <translation>Partite del torneo</translation>
+    </message>
+    <message>
+        <source>HAVRIK Coach Tool Files (*.cus *.cub *.cis)</source>
+        <translation>File di HAVRIK Coach Tool (*.cus *.cub *.cis)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tutti i file (*)</translation>
+    </message>
+    <message>
+        <source>Add games</source>
+        <translation>Aggiungi partite</translation>
+    </message>
+    <message>
+        <source>Adding games…</source>
+        <translation>Aggiunta delle partite…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Tournament statistics</source>
+        <translation>Statistiche del torneo</translation>
+    </message>
+    <message>
+        <source>Tournament statistics: %1</source>
+        <translation>Statistiche del torneo: %1</translation>
+    </message>
+</context>
+<context>
+    <name>CTournamentTeamDialog</name>
+    <message>
+        <source>Followed team</source>
+        <translation>Squadra seguita</translation>
+    </message>
+    <message>
+        <source>Which team does the tournament follow?</source>
+        <translation>Quale squadra segue il torneo?</translation>
+    </message>
+    <message>
+        <source>Team %1</source>
+        <translation>Squadra %1</translation>
     </message>
 </context>
 <context>
@@ -1189,6 +1411,38 @@ Ogni pagina può essere riaperta da sola in seguito dal menu Partita.</translati
         <source>Check for up&amp;dates</source>
         <translation>Cerca &amp;aggiornamenti</translation>
     </message>
+    <message>
+        <source>&amp;Statistics</source>
+        <translation>&amp;Statistiche</translation>
+    </message>
+    <message>
+        <source>&amp;Statistics report…</source>
+        <translation>&amp;Rapporto statistico…</translation>
+    </message>
+    <message>
+        <source>&amp;Diagram…</source>
+        <translation>&amp;Diagramma…</translation>
+    </message>
+    <message>
+        <source>&amp;Analysis…</source>
+        <translation>&amp;Analisi…</translation>
+    </message>
+    <message>
+        <source>&amp;Comments…</source>
+        <translation>&amp;Commenti…</translation>
+    </message>
+    <message>
+        <source>&amp;Tournament statistics…</source>
+        <translation>Statistiche del &amp;torneo…</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>Stam&amp;pa…</translation>
+    </message>
+    <message>
+        <source>Print pre&amp;view…</source>
+        <translation>Antepr&amp;ima di stampa…</translation>
+    </message>
 </context>
 <context>
     <name>QColorDialog</name>
@@ -1257,6 +1511,37 @@ Ogni pagina può essere riaperta da sola in seguito dal menu Partita.</translati
     <message>
         <source>All files (*)</source>
         <translation>Tutti i file (*)</translation>
+    </message>
+</context>
+<context>
+    <name>ScoreSheet</name>
+    <message>
+        <source>No.</source>
+        <translation>N.</translation>
+    </message>
+    <message>
+        <source>Team</source>
+        <translation>Squadra</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Giocatore</translation>
+    </message>
+    <message>
+        <source>Task</source>
+        <translation>Tiro</translation>
+    </message>
+    <message>
+        <source>Handle</source>
+        <translation>Rotazione</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Punti</translation>
+    </message>
+    <message>
+        <source>Remark</source>
+        <translation>Osservazione</translation>
     </message>
 </context>
 <context>
