@@ -4,6 +4,7 @@
 #include "FullGame.h"
 
 #include "core/base/Prompts.h"
+#include "core/files/Document.h"
 #include "core/files/GameFile.h"
 #include "core/stats/Tournament.h"
 
