@@ -2,6 +2,9 @@
 
 #include "core/entry/ShotEntry.h"
 #include "core/files/Document.h"
+#include "core/house/HouseController.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -23,14 +26,26 @@ bool formDiffers(const ShotEntryController& c)
            s.comment != stone.Comment || c.timeOuts().storedRemark(s.remark) != stone.Remark;
 }
 
+// The house view shows stones, broom or target where the record has them not.
+bool houseDiffers(const CHouseController& house, const CTALVStatsDoc& doc)
+{
+    const CStone& stone = doc.game().currentStone();
+    const HousePositions& shown = house.positions();
+    if (!std::equal(shown.current.begin(), shown.current.end(), stone.Positions.begin()))
+        return true;
+    return (doc.fields().ShowBroom != 0 && shown.broom != stone.Positions[CStone::BroomPair]) ||
+           (doc.fields().ShowTarget != 0 && shown.target != stone.Positions[CStone::TargetPair]);
+}
+
 } // namespace
 
-PrintReview::PrintReview(ShotEntryController& controller) : controller_(controller)
+PrintReview::PrintReview(ShotEntryController& controller, const CHouseController* house)
+    : controller_(controller)
 {
     CGame& game = controller_.game();
     wasReviewing_ = game.ReviewMode != 0;
     reviewPosition_ = game.currentPosition();
-    if (formDiffers(controller_))
+    if (formDiffers(controller_) || (house && houseDiffers(*house, controller_.document())))
         controller_.StoreEntry();
     if (!wasReviewing_)
         game.EnterReview();

@@ -8,6 +8,7 @@
 #include "core/print/ScoreSheet.h"
 #include "ui/app/SplitFrame.h"
 #include "ui/entry/ShotEntryForm.h"
+#include "ui/house/HouseView.h"
 
 #include <QCoreApplication>
 #include <QPrintDialog>
@@ -42,9 +43,10 @@ ScoreSheet::PageRange rangeOf(const QPrinter& printer)
 // Printing's visit: review entered, the first stone of every printed end, and
 // review left (restored, the form refreshed) once `paint` has run. The pages
 // are painted from the records, so the position of the visit does not matter.
-template <typename Paint> auto visitAndPaint(ShotEntryController& controller, Paint paint)
+template <typename Paint>
+auto visitAndPaint(ShotEntryController& controller, const CHouseController* house, Paint paint)
 {
-    PrintReview review(controller);
+    PrintReview review(controller, house);
     for (int end = 0; end < ScoreSheet::pageCount(controller.game()); ++end)
         review.visitEnd(end);
     auto result = paint();
@@ -52,9 +54,9 @@ template <typename Paint> auto visitAndPaint(ShotEntryController& controller, Pa
     return result;
 }
 
-bool paintPages(QPrinter& printer, ShotEntryController& controller)
+bool paintPages(QPrinter& printer, ShotEntryController& controller, const CHouseController* house)
 {
-    return visitAndPaint(controller, [&] {
+    return visitAndPaint(controller, house, [&] {
         return ScoreSheet::print(printer, controller.game(), controller.document().fields(),
                                  rangeOf(printer));
     });
@@ -64,12 +66,13 @@ bool paintPages(QPrinter& printer, ShotEntryController& controller)
 
 namespace PrintCommands {
 
-bool printTo(QPrinter& printer, ShotEntryController& controller, Prompts& prompts)
+bool printTo(QPrinter& printer, ShotEntryController& controller, Prompts& prompts,
+             const CHouseController* house)
 {
     const QString file = printer.outputFileName();
     if (printer.outputFormat() == QPrinter::PdfFormat && !file.isEmpty()) {
         // A PDF file: made in memory and put in place whole.
-        const QByteArray pdf = visitAndPaint(controller, [&] {
+        const QByteArray pdf = visitAndPaint(controller, house, [&] {
             return ScoreSheet::pdf(controller.game(), controller.document().fields(),
                                    printer.pageLayout(), rangeOf(printer));
         });
@@ -81,7 +84,7 @@ bool printTo(QPrinter& printer, ShotEntryController& controller, Prompts& prompt
         }
         return true;
     }
-    if (!paintPages(printer, controller)) {
+    if (!paintPages(printer, controller, house)) {
         prompts.message(CPrintPreviewDialog::tr("The pages could not be printed."),
                         Prompts::Icon::Error);
         return false;
@@ -100,20 +103,21 @@ void print(CSplitFrame& frame)
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    printTo(printer, controller, frame.prompts());
+    printTo(printer, controller, frame.prompts(), &frame.house().controller());
 }
 
 void preview(CSplitFrame& frame)
 {
-    CPrintPreviewDialog dialog(frame.view().controller(), frame.prompts(), &frame);
+    CPrintPreviewDialog dialog(frame.view().controller(), frame.prompts(),
+                               &frame.house().controller(), &frame);
     dialog.exec();
 }
 
 } // namespace PrintCommands
 
 CPrintPreviewDialog::CPrintPreviewDialog(ShotEntryController& controller, Prompts& prompts,
-                                         QWidget* parent)
-    : QPrintPreviewDialog(parent), controller_(controller), prompts_(prompts)
+                                         const CHouseController* house, QWidget* parent)
+    : QPrintPreviewDialog(parent), controller_(controller), prompts_(prompts), house_(house)
 {
     setWindowTitle(tr("Print preview"));
     setAccessibleName(windowTitle());
@@ -123,7 +127,7 @@ CPrintPreviewDialog::CPrintPreviewDialog(ShotEntryController& controller, Prompt
     // Drawn as finely as it is printed, not at the screen's resolution.
     printer()->setResolution(QPrinter(QPrinter::HighResolution).resolution());
     connect(this, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* printer) {
-        if (!paintPages(*printer, controller_))
+        if (!paintPages(*printer, controller_, house_))
             prompts_.message(tr("The pages could not be printed."), Prompts::Icon::Error);
     });
 }

@@ -2,6 +2,7 @@
 
 #include <QPrintPreviewDialog>
 
+class CHouseController;
 class CSplitFrame;
 class Prompts;
 class QPrinter;
@@ -19,8 +20,10 @@ void preview(CSplitFrame& frame);
 
 // Prints the pages the printer's range selects. A PDF file chosen as the
 // output is written whole, or not at all. False, after telling the user, when
-// the pages could not be printed.
-bool printTo(QPrinter& printer, ShotEntryController& controller, Prompts& prompts);
+// the pages could not be printed. house: the game window's house view (its
+// dragged stones are kept), or null.
+bool printTo(QPrinter& printer, ShotEntryController& controller, Prompts& prompts,
+             const CHouseController* house = nullptr);
 
 } // namespace PrintCommands
 
@@ -32,9 +35,10 @@ class CPrintPreviewDialog : public QPrintPreviewDialog
 
 public:
     CPrintPreviewDialog(ShotEntryController& controller, Prompts& prompts,
-                        QWidget* parent = nullptr);
+                        const CHouseController* house = nullptr, QWidget* parent = nullptr);
 
 private:
     ShotEntryController& controller_;
     Prompts& prompts_;
+    const CHouseController* house_;
 };

@@ -5,6 +5,7 @@
 #include "core/entry/ShotEntry.h"
 #include "core/files/Document.h"
 #include "core/files/GameFile.h"
+#include "core/house/HouseController.h"
 #include "core/print/PrintReview.h"
 #include "core/record/Vocabulary.h"
 
@@ -268,4 +269,24 @@ TEST_F(ScoreSheetTest, PrintingKeepsTheFormAndTheUsersReview)
     EXPECT_EQ(game().ReviewMode, 1);
     EXPECT_EQ(game().currentPosition(), reviewed);
     EXPECT_EQ(entry().state().task, task);
+}
+
+// A stone dragged in the house view but not yet stored stays where it was put.
+TEST_F(ScoreSheetTest, PrintingKeepsADraggedStone)
+{
+    play(0, 3);
+    CHouseController house(*doc_);
+    QObject connections;
+    QObject::connect(doc_.get(), &CTALVStatsDoc::positionsToStore, &connections,
+                     [&] { house.commit(); });
+    QObject::connect(doc_.get(), &CTALVStatsDoc::viewsToRefresh, &connections,
+                     [&] { house.load(); });
+    house.load();
+    const std::size_t slot = std::size_t(game().StoneSlot());
+    const SheetPoint dragged{700, 900};
+    house.positions().current[slot] = dragged;
+    PrintReview(entry(), &house).finish();
+    EXPECT_EQ(game().ReviewMode, 0);
+    EXPECT_EQ(house.positions().current[slot], dragged);
+    EXPECT_EQ(game().currentStone().Positions[slot], dragged);
 }
