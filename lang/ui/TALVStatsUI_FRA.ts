@@ -870,11 +870,11 @@ Chaque page peut être rouverte seule plus tard depuis le menu Partie.</translat
     </message>
     <message>
         <source>HAVRIK Coach Tool Files (*.cus *.cub *.cis)</source>
-        <translation>Fichiers HAVRIK Coach Tool (*.cus *.cub *.cis)</translation>
+        <translation>HAVRIK Coach Tool Files (*.cus *.cub *.cis)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation>Tous les fichiers (*)</translation>
+        <translation>All files (*)</translation>
     </message>
     <message>
         <source>Add games</source>

@@ -820,7 +820,7 @@ Jede Seite lässt sich später einzeln über das Menü Spiel öffnen.</translati
     <name>CTournamentFirstGamePlayerDialog</name>
     <message>
         <source>Players of the followed team</source>
-        <translation>Spieler des verfolgten Teams</translation>
+        <translation>Spieler des ausgewerteten Teams</translation>
     </message>
     <message>
         <source>The tournament&apos;s players by position:</source>
@@ -839,7 +839,7 @@ Jede Seite lässt sich später einzeln über das Menü Spiel öffnen.</translati
     <name>CTournamentPlayerDialog</name>
     <message>
         <source>Players of the followed team</source>
-        <translation>Spieler des verfolgten Teams</translation>
+        <translation>Spieler des ausgewerteten Teams</translation>
     </message>
     <message>
         <source>Who of the tournament&apos;s players is each player of this game?</source>
@@ -870,11 +870,11 @@ Jede Seite lässt sich später einzeln über das Menü Spiel öffnen.</translati
     </message>
     <message>
         <source>HAVRIK Coach Tool Files (*.cus *.cub *.cis)</source>
-        <translation>HAVRIK Coach Tool-Dateien (*.cus *.cub *.cis)</translation>
+        <translation>HAVRIK Coach Tool Files (*.cus *.cub *.cis)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation>Alle Dateien (*)</translation>
+        <translation>All files (*)</translation>
     </message>
     <message>
         <source>Add games</source>
@@ -901,11 +901,11 @@ Jede Seite lässt sich später einzeln über das Menü Spiel öffnen.</translati
     <name>CTournamentTeamDialog</name>
     <message>
         <source>Followed team</source>
-        <translation>Verfolgtes Team</translation>
+        <translation>Ausgewertetes Team</translation>
     </message>
     <message>
         <source>Which team does the tournament follow?</source>
-        <translation>Welches Team wird im Turnier verfolgt?</translation>
+        <translation>Welches Team wird im Turnier ausgewertet?</translation>
     </message>
     <message>
         <source>Team %1</source>

@@ -870,11 +870,11 @@ Ogni pagina può essere riaperta da sola in seguito dal menu Partita.</translati
     </message>
     <message>
         <source>HAVRIK Coach Tool Files (*.cus *.cub *.cis)</source>
-        <translation>File di HAVRIK Coach Tool (*.cus *.cub *.cis)</translation>
+        <translation>HAVRIK Coach Tool Files (*.cus *.cub *.cis)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation>Tutti i file (*)</translation>
+        <translation>All files (*)</translation>
     </message>
     <message>
         <source>Add games</source>
