@@ -14,6 +14,9 @@
 #include "support/ScriptedPrompts.h"
 #include "support/TestSettings.h"
 
+#include <QImage>
+#include <QPainter>
+
 #include <QTemporaryDir>
 
 #include <memory>
@@ -289,4 +292,33 @@ TEST_F(ScoreSheetTest, PrintingKeepsADraggedStone)
     EXPECT_EQ(game().ReviewMode, 0);
     EXPECT_EQ(house.positions().current[slot], dragged);
     EXPECT_EQ(game().currentStone().Positions[slot], dragged);
+}
+
+// Each delivered stone gets a small house with the lie after it, once
+// positions are recorded: the team colour then fills far more of the page.
+TEST_F(ScoreSheetTest, HousesShowTheLieAfterEachStone)
+{
+    CGame g;
+    g.setRecordingPosition({1, 0, 0, 0});
+    DocumentFields fields;
+    fields.Light = rgbColour(0, 200, 0); // a colour nothing else on the page has
+    const auto colouredPixels = [&] {
+        QImage page(827, 1169, QImage::Format_RGB32); // A4 at 100 dots per inch
+        page.setDotsPerMeterX(3937);
+        page.setDotsPerMeterY(3937);
+        page.fill(Qt::white);
+        QPainter painter(&page);
+        ScoreSheet::paintPage(painter, page.rect(), g, fields, 0);
+        painter.end();
+        int count = 0;
+        for (int y = 0; y < page.height(); ++y)
+            for (int x = 0; x < page.width(); ++x)
+                count += page.pixel(x, y) == qRgb(0, 200, 0);
+        return count;
+    };
+    const int withoutPositions = colouredPixels();
+    for (CStone& stone : g.Ends[0].Stones)
+        stone.Positions[8] = {750, 800}; // team 2's first stone on the button
+    const int withPositions = colouredPixels();
+    EXPECT_GT(withPositions, 4 * std::max(withoutPositions, 20)) << withoutPositions;
 }
