@@ -64,6 +64,7 @@ public:
         benchmark::DoNotOptimize(model);
     }
     void barsChanged() override {}
+    void openWindow(int) override {}
     QuickViewModel model;
 
 private:
