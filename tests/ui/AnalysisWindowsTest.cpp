@@ -249,6 +249,27 @@ TEST_F(AnalysisWindowsTest, TheCommentListingsButtonsKeepTheirPlaceAtTheRightEdg
     EXPECT_EQ(dialog.tree().width(), treeWidth + 200);
 }
 
+// The window opens beside the house, whose marks it draws, and never off screen.
+TEST(AnalysisWindowPlacementTest, TheWindowLeavesTheHouseInView)
+{
+    const QRect screen(0, 0, 1400, 900);
+    const QSize window(480, 470);
+    struct Case
+    {
+        QRect house;
+        QPoint expected;
+    };
+    const Case cases[] = {
+        {QRect(700, 150, 330, 650), QPoint(220, 150)}, // room on the left
+        {QRect(100, 150, 330, 650), QPoint(430, 150)}, // room on the right only
+        {QRect(300, 600, 900, 280), QPoint(0, 430)},   // no room: the wider side, kept on screen
+        {QRect(400, 100, 900, 700), QPoint(0, 100)},
+        {QRect(150, 100, 900, 700), QPoint(920, 100)},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CAnalysisDialog::placeBeside(c.house, window, screen), c.expected) << c.house.x();
+}
+
 TEST_F(AnalysisWindowsTest, TheCommandsOpenTheWindowsModalOverTheGame)
 {
     const std::pair<int, const char*> commands[] = {

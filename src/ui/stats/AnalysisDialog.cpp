@@ -7,12 +7,15 @@
 #include "core/files/Document.h"
 #include "core/stats/AnalysisListing.h"
 
+#include <algorithm>
+
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -84,7 +87,27 @@ CAnalysisDialog::~CAnalysisDialog() = default;
 void CAnalysisDialog::runForGame(CSplitFrame& frame)
 {
     CAnalysisDialog dialog(frame.document(), frame.house(), &frame);
+    // The marks are drawn on the house view: the window must not hide them.
+    dialog.adjustSize();
+    CTALVGraphicsVIEW& house = frame.house();
+    const QRect houseRect(house.mapToGlobal(QPoint(0, 0)), house.size());
+    if (const QScreen* screen = house.screen())
+        dialog.move(
+            placeBeside(houseRect, dialog.frameGeometry().size(), screen->availableGeometry()));
     dialog.exec();
+}
+
+QPoint CAnalysisDialog::placeBeside(const QRect& house, const QSize& window, const QRect& screen)
+{
+    const int top = std::clamp(house.top(), screen.top(),
+                               std::max(screen.top(), screen.bottom() + 1 - window.height()));
+    if (house.left() - screen.left() >= window.width())
+        return {house.left() - window.width(), top};
+    if (screen.right() - house.right() >= window.width())
+        return {house.right() + 1, top};
+    // No room beside it: the side with more room, so that most of the house shows.
+    const bool left = house.left() - screen.left() >= screen.right() - house.right();
+    return {left ? screen.left() : screen.right() + 1 - window.width(), top};
 }
 
 int CAnalysisDialog::plotSource() const

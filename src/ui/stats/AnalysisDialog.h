@@ -28,8 +28,11 @@ public:
                     Prompts* prompts = nullptr);
     ~CAnalysisDialog() override;
 
-    // Modal over the game window.
+    // Modal over the game window, beside its house view.
     static void runForGame(CSplitFrame& frame);
+    // Where a window of the size goes so that the house (global rectangle) stays
+    // in view: left of it, else right of it, else as far from it as the screen allows.
+    static QPoint placeBeside(const QRect& house, const QSize& window, const QRect& screen);
 
     QTreeWidget& tree() { return *tree_; }
     // 0 target, 1 broom, 2 where the stone came to rest (Analysis::PlotSource).
