@@ -21,6 +21,9 @@
 
 namespace {
 
+// Wide enough for the tree's longest player rows beside the buttons.
+constexpr int kPlacedWidth = 460;
+
 void addRows(QTreeWidget& tree, QTreeWidgetItem* parent, const std::vector<Analysis::Row>& rows)
 {
     for (const Analysis::Row& row : rows) {
@@ -87,13 +90,14 @@ CAnalysisDialog::~CAnalysisDialog() = default;
 void CAnalysisDialog::runForGame(CSplitFrame& frame)
 {
     CAnalysisDialog dialog(frame.document(), frame.house(), &frame);
-    // The marks are drawn on the house view: the window must not hide them.
-    dialog.adjustSize();
+    // The marks are drawn on the house view: the window stands beside it, as tall.
     CTALVGraphicsVIEW& house = frame.house();
     const QRect houseRect(house.mapToGlobal(QPoint(0, 0)), house.size());
+    const QSize wanted = dialog.sizeHint();
+    dialog.resize(std::max(wanted.width(), kPlacedWidth),
+                  std::max(wanted.height(), house.height()));
     if (const QScreen* screen = house.screen())
-        dialog.move(
-            placeBeside(houseRect, dialog.frameGeometry().size(), screen->availableGeometry()));
+        dialog.move(placeBeside(houseRect, dialog.size(), screen->availableGeometry()));
     dialog.exec();
 }
 
