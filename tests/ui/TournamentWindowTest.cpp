@@ -314,6 +314,29 @@ TEST_F(TournamentWindowTest, CancellingTheProgressKeepsTheGamesAdded)
     EXPECT_TRUE(window.diagramButton()->isEnabled());
 }
 
+// A question asked while several games are added stays on top: the progress
+// window, modal itself, would take its keys and clicks.
+TEST_F(TournamentWindowTest, TheProgressStaysAwayWhileAQuestionIsOpen)
+{
+    const QString first =
+        saveGame(QStringLiteral("a.cus"), QStringLiteral("SUI"), QStringLiteral("CAN"), kSui);
+    const QString later =
+        saveGame(QStringLiteral("b.cus"), QStringLiteral("SUI"), QStringLiteral("NOR"), kSui);
+    ScriptedTournamentWindow window(prompts_);
+    window.show();
+    int progressShown = 0;
+    window.answer = [&](QDialog&) {
+        QTest::qWait(800); // the user takes a while to answer
+        auto* progress = window.findChild<QProgressDialog*>(QStringLiteral("progress"));
+        progressShown += progress && progress->isVisible() ? 1 : 0;
+        return int(QDialog::Accepted);
+    };
+    window.addFiles({first, later, later});
+    EXPECT_EQ(window.asked.size(), 2); // the side and the players of the first game
+    EXPECT_EQ(progressShown, 0);
+    EXPECT_EQ(window.tournament().games(), 3);
+}
+
 // The side dialog: the first game preselects team 1, a later one nothing (OK
 // then takes team 2) and asks about the known team; each team shows its
 // stone colour.

@@ -17,8 +17,10 @@
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QProgressDialog>
+
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <limits>
 
 namespace {
 
@@ -37,7 +39,7 @@ public:
     {
         CTournamentTeamDialog dialog(game, window_.tournament().scratchDocument().fields(),
                                      knownTeamName, &window_);
-        if (window_.runQuestion(dialog) != QDialog::Accepted)
+        if (window_.askQuestion(dialog) != QDialog::Accepted)
             return -1;
         return dialog.side();
     }
@@ -46,7 +48,7 @@ public:
                                                        const QStringList& positionWords) override
     {
         CTournamentFirstGamePlayerDialog dialog(names, positionWords, &window_);
-        if (window_.runQuestion(dialog) != QDialog::Accepted)
+        if (window_.askQuestion(dialog) != QDialog::Accepted)
             return std::nullopt;
         return dialog.names();
     }
@@ -57,7 +59,7 @@ public:
                                                     bool mixedDoubles) override
     {
         CTournamentPlayerDialog dialog(names, references, proposal, mixedDoubles, &window_);
-        if (window_.runQuestion(dialog) != QDialog::Accepted)
+        if (window_.askQuestion(dialog) != QDialog::Accepted)
             return std::nullopt;
         return dialog.map();
     }
@@ -124,6 +126,22 @@ int CTournamentStatsDialog::runQuestion(QDialog& question)
     return question.exec();
 }
 
+template <typename Ask> auto CTournamentStatsDialog::withoutProgress(Ask ask)
+{
+    // A question or message must not sit under the progress window: the progress
+    // steps aside and comes back only after the next quiet stretch.
+    if (progress_)
+        progress_->hide();
+    const auto answer = ask();
+    quiet_.start();
+    return answer;
+}
+
+int CTournamentStatsDialog::askQuestion(QDialog& question)
+{
+    return withoutProgress([&] { return runQuestion(question); });
+}
+
 void CTournamentStatsDialog::runWindow(QDialog& window)
 {
     window.exec();
@@ -148,11 +166,17 @@ void CTournamentStatsDialog::addFiles(const QStringList& paths)
         progress->setObjectName(QStringLiteral("progress"));
         progress->setWindowTitle(windowTitle());
         progress->setWindowModality(Qt::WindowModal);
-        progress->setMinimumDuration(kProgressDelayMs);
+        // Shown here, after a quiet stretch, never while a question is open.
+        progress->setMinimumDuration(std::numeric_limits<int>::max());
         progress->setAutoReset(false);
+        progress->hide();
     }
+    progress_ = progress.get();
+    quiet_.start();
     for (qsizetype i = 0; i < paths.size(); ++i) {
         if (progress) {
+            if (!progress->isVisible() && quiet_.elapsed() >= kProgressDelayMs)
+                progress->show();
             progress->setValue(int(i));
             if (progress->wasCanceled())
                 break;
@@ -164,11 +188,15 @@ void CTournamentStatsDialog::addFiles(const QStringList& paths)
             files_->item(files_->count() - 1)->setToolTip(QDir::toNativeSeparators(path));
         } else if (!tournament_->lastError().isEmpty()) {
             // The file is skipped after the reader's own message; the others go on.
-            prompts_.message(QDir::toNativeSeparators(path) + QStringLiteral("\n\n") +
-                                 tournament_->lastError(),
-                             Prompts::Icon::Error);
+            withoutProgress([&] {
+                prompts_.message(QDir::toNativeSeparators(path) + QStringLiteral("\n\n") +
+                                     tournament_->lastError(),
+                                 Prompts::Icon::Error);
+                return true;
+            });
         }
     }
+    progress_ = nullptr;
     showState();
 }
 

@@ -3,12 +3,14 @@
 #include "core/stats/Tournament.h"
 
 #include <QDialog>
+#include <QElapsedTimer>
 
 #include <memory>
 
 class CSplitFrame;
 class Prompts;
 class QListWidget;
+class QProgressDialog;
 class QPushButton;
 
 // The tournament window: one team followed over saved games. It holds the
@@ -53,6 +55,9 @@ private:
     class Questions;
 
     void showState();
+    // The questions of the tournament, asked with the progress out of the way.
+    int askQuestion(QDialog& question);
+    template <typename Ask> auto withoutProgress(Ask ask);
 
     Prompts& prompts_;
     std::unique_ptr<Questions> questions_;
@@ -61,4 +66,6 @@ private:
     QPushButton* add_;
     QPushButton* statistics_;
     QPushButton* diagram_;
+    QProgressDialog* progress_ = nullptr; // while files are being added
+    QElapsedTimer quiet_;                 // since the last question or message
 };
