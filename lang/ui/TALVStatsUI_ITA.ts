@@ -688,6 +688,38 @@ Ogni pagina può essere riaperta da sola in seguito dal menu Partita.</translati
         <source>Save image…</source>
         <translation>Salva immagine…</translation>
     </message>
+    <message>
+        <source>Red</source>
+        <translation>Rosso</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blu</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Nero</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Bianco</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Giallo</translation>
+    </message>
+    <message>
+        <source>Darker</source>
+        <translation>Più scuro</translation>
+    </message>
+    <message>
+        <source>Lighter</source>
+        <translation>Più chiaro</translation>
+    </message>
 </context>
 <context>
     <name>CTALVStatsView</name>

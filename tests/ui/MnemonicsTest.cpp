@@ -568,6 +568,38 @@ TEST_F(MnemonicsTest, TheFormShowsAndTakesTheShotVocabularyOfItsLanguage)
     }
 }
 
+// The colour commands of the house view's menu are named in the chosen language.
+TEST_F(MnemonicsTest, TheHouseViewNamesItsColoursInTheChosenLanguage)
+{
+    useLanguage(QStringLiteral("GER"));
+    const StartedProgram program = startProgram(prompts_);
+    ASSERT_TRUE(program.window);
+    program.window->show();
+    CTALVGraphicsVIEW* house = program.window->activeFrame()->findChild<CTALVGraphicsVIEW*>();
+    ASSERT_TRUE(house);
+    QStringList colours;
+    QTimer shown;
+    shown.setSingleShot(true);
+    QObject::connect(&shown, &QTimer::timeout, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        for (const QAction* action : menu->actions()) {
+            if (action->menu() && action->text() == QStringLiteral("Farbe")) {
+                for (const QAction* colour : action->menu()->actions())
+                    colours.append(colour->text());
+            }
+        }
+        menu->close();
+    });
+    shown.start(0); // runs in the menu's own event loop
+    const QPoint at(house->width() / 2, house->height() / 2);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, house->mapToGlobal(at));
+    QApplication::sendEvent(house, &event);
+    EXPECT_EQ(colours.mid(0, 8).join(QStringLiteral(", ")).toStdString(),
+              "Rot, Blau, Schwarz, Grün, Weiss, Gelb, Dunkler, Heller");
+}
+
 // A name that holds an ampersand shows it and takes no mnemonic: team names on
 // the last-stone page and the line-up's tabs, file names in the menus.
 TEST_F(MnemonicsTest, NamesWithAnAmpersandAreShownAsTheyAre)

@@ -219,10 +219,14 @@ void CTALVGraphicsVIEW::addColourMenu(QMenu& menu, QPoint device)
         controller_.hitTest(controller_.geometry().deviceToDrawing(device)));
     QMenu* colours = menu.addMenu(tr("Colour"));
     const std::pair<const char*, ColourCommand> commands[] = {
-        {"Red", ColourCommand::Red},       {"Blue", ColourCommand::Blue},
-        {"Black", ColourCommand::Black},   {"Green", ColourCommand::Green},
-        {"White", ColourCommand::White},   {"Yellow", ColourCommand::Yellow},
-        {"Darker", ColourCommand::Darker}, {"Lighter", ColourCommand::Lighter}};
+        {QT_TR_NOOP("Red"), ColourCommand::Red},
+        {QT_TR_NOOP("Blue"), ColourCommand::Blue},
+        {QT_TR_NOOP("Black"), ColourCommand::Black},
+        {QT_TR_NOOP("Green"), ColourCommand::Green},
+        {QT_TR_NOOP("White"), ColourCommand::White},
+        {QT_TR_NOOP("Yellow"), ColourCommand::Yellow},
+        {QT_TR_NOOP("Darker"), ColourCommand::Darker},
+        {QT_TR_NOOP("Lighter"), ColourCommand::Lighter}};
     for (const auto& [text, command] : commands) {
         const ColourCommand chosen = command;
         colours->addAction(tr(text), this, [this, element, chosen] {
