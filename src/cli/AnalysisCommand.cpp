@@ -1,4 +1,5 @@
 #include "AnalysisCommand.h"
+#include "CommandBasics.h"
 
 #include "core/base/LocalFiles.h"
 #include "core/files/Document.h"
@@ -11,16 +12,6 @@
 #include <optional>
 
 namespace {
-
-constexpr int kOk = 0;
-constexpr int kUsage = 2;
-constexpr int kCannotRead = 3;
-constexpr int kCannotWrite = 4;
-
-void printError(const QString& text)
-{
-    std::fprintf(stderr, "%s\n", LocalFiles::encodeName(text).constData());
-}
 
 // The option's value within first..last, the fallback when not given; nothing
 // (after a message) when it is no number in that range.
@@ -51,14 +42,11 @@ int analysisCommand(const QString& file, const QString& out, const AnalysisOptio
     const auto task = valueOf(options.task, "task", 0, 10, -1);
     const auto source = valueOf(options.source, "source", 0, 2, int(Analysis::PlotSource::Rest));
     if (!side || !player || !group || !task || !source)
-        return kUsage;
+        return ExitStatus::Usage;
 
     CTALVStatsDoc document;
-    QString error;
-    if (!document.OpenDocument(file, prompts, &error)) {
-        printError(file + QStringLiteral(": ") + error);
-        return kCannotRead;
-    }
+    if (!openGameFile(document, file, prompts))
+        return ExitStatus::CannotRead;
     Analysis::Selection selection;
     selection.side = *side;
     selection.player = *player;
@@ -73,6 +61,6 @@ int analysisCommand(const QString& file, const QString& out, const AnalysisOptio
     view.load();
     return HouseImage::RenderHouseImage(view, {false, &shown},
                                         ImageFiles::withDefaultExtension(out), prompts) == 1
-               ? kOk
-               : kCannotWrite;
+               ? ExitStatus::Ok
+               : ExitStatus::CannotWrite;
 }

@@ -1,4 +1,5 @@
 #include "CommentsCommand.h"
+#include "CommandBasics.h"
 
 #include "core/base/LocalFiles.h"
 #include "core/files/Document.h"
@@ -7,9 +8,6 @@
 #include <cstdio>
 
 namespace {
-
-constexpr int kOk = 0;
-constexpr int kCannotRead = 3;
 
 void addLines(const CGame& game, const std::vector<Comments::Row>& rows, int level, QString& text)
 {
@@ -31,16 +29,12 @@ void addLines(const CGame& game, const std::vector<Comments::Row>& rows, int lev
 int commentsCommand(const QString& file, Prompts& prompts)
 {
     CTALVStatsDoc document;
-    QString error;
-    if (!document.OpenDocument(file, prompts, &error)) {
-        std::fprintf(stderr, "%s\n",
-                     LocalFiles::encodeName(file + QStringLiteral(": ") + error).constData());
-        return kCannotRead;
-    }
+    if (!openGameFile(document, file, prompts))
+        return ExitStatus::CannotRead;
     const CGame& game = document.game();
     QString lines;
     addLines(game, Comments::buildListing(game), 0, lines);
     const QByteArray text = lines.toUtf8();
     std::fwrite(text.constData(), 1, std::size_t(text.size()), stdout);
-    return kOk;
+    return ExitStatus::Ok;
 }

@@ -1,4 +1,5 @@
 #include "ConfigCommand.h"
+#include "CommandBasics.h"
 
 #include "core/base/LocalFiles.h"
 #include "core/config/Config.h"
@@ -10,9 +11,6 @@
 #include <cstdio>
 
 namespace {
-
-constexpr int kOk = 0;
-constexpr int kCannotRead = 3;
 
 QJsonObject baseJson(const CConfigBase& record)
 {
@@ -109,15 +107,15 @@ int configShowCommand(const QString& path)
     if (!contents.ok()) {
         std::fprintf(stderr, "%s: %s\n", LocalFiles::encodeName(path).constData(),
                      contents.reason.toUtf8().constData());
-        return kCannotRead;
+        return ExitStatus::CannotRead;
     }
     const std::optional<QJsonObject> json = configFileToJson(contents.bytes);
     if (!json) {
         std::fprintf(stderr, "%s: not a configuration or exchange file (damaged or incomplete).\n",
                      LocalFiles::encodeName(path).constData());
-        return kCannotRead;
+        return ExitStatus::CannotRead;
     }
     const QByteArray text = QJsonDocument(*json).toJson(QJsonDocument::Indented);
     std::fwrite(text.constData(), 1, std::size_t(text.size()), stdout);
-    return kOk;
+    return ExitStatus::Ok;
 }

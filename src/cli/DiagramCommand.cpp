@@ -1,4 +1,5 @@
 #include "DiagramCommand.h"
+#include "CommandBasics.h"
 
 #include "core/base/LocalFiles.h"
 #include "core/files/Document.h"
@@ -9,23 +10,13 @@
 
 #include <cstdio>
 
-namespace {
-
-constexpr int kOk = 0;
-constexpr int kCannotRead = 3;
-constexpr int kCannotWrite = 4;
-
-} // namespace
+namespace {} // namespace
 
 int diagramCommand(const QString& file, const QString& out, Prompts& prompts)
 {
     CTALVStatsDoc document;
-    QString error;
-    if (!document.OpenDocument(file, prompts, &error)) {
-        std::fprintf(stderr, "%s\n",
-                     LocalFiles::encodeName(file + QStringLiteral(": ") + error).constData());
-        return kCannotRead;
-    }
+    if (!openGameFile(document, file, prompts))
+        return ExitStatus::CannotRead;
     const CStatsData stats(document.game());
     const DocumentFields& fields = document.fields();
     // A new diagram window's choice: the teams, both of them.
@@ -34,6 +25,6 @@ int diagramCommand(const QString& file, const QString& out, Prompts& prompts)
     // The failure message (5030) goes to standard error through the prompts.
     return Diagram::renderImage(ImageFiles::withDefaultExtension(out), data,
                                 Diagram::Colours::of(fields), prompts)
-               ? kOk
-               : kCannotWrite;
+               ? ExitStatus::Ok
+               : ExitStatus::CannotWrite;
 }

@@ -1,4 +1,5 @@
 #include "PrintCommand.h"
+#include "CommandBasics.h"
 
 #include "core/app/LanguageModule.h"
 #include "core/base/LocalFiles.h"
@@ -13,27 +14,13 @@
 
 #include <cstdio>
 
-namespace {
-
-constexpr int kOk = 0;
-constexpr int kCannotRead = 3;
-constexpr int kCannotWrite = 4;
-
-void printError(const QString& text)
-{
-    std::fprintf(stderr, "%s\n", LocalFiles::encodeName(text).constData());
-}
-
-} // namespace
+namespace {} // namespace
 
 int printCommand(const QString& file, const QString& out, Prompts& prompts)
 {
     CTALVStatsDoc document;
-    QString error;
-    if (!document.OpenDocument(file, prompts, &error)) {
-        printError(file + QStringLiteral(": ") + error);
-        return kCannotRead;
-    }
+    if (!openGameFile(document, file, prompts))
+        return ExitStatus::CannotRead;
     // The sheet's words without a number come with the window texts of the
     // language in force, as the program prints them.
     QTranslator windowTexts;
@@ -46,12 +33,12 @@ int printCommand(const QString& file, const QString& out, Prompts& prompts)
     QCoreApplication::removeTranslator(&windowTexts);
     if (pages.isEmpty()) {
         printError(out + QStringLiteral(": the pages cannot be made."));
-        return kCannotWrite;
+        return ExitStatus::CannotWrite;
     }
     const WholeFile::Result written = WholeFile::save(out, pages);
     if (!written.ok()) {
         printError(out + QStringLiteral(": the PDF cannot be written: ") + written.reason);
-        return kCannotWrite;
+        return ExitStatus::CannotWrite;
     }
-    return kOk;
+    return ExitStatus::Ok;
 }

@@ -1,4 +1,5 @@
 #include "RenderCommand.h"
+#include "CommandBasics.h"
 
 #include "core/base/LocalFiles.h"
 #include "core/files/Document.h"
@@ -11,16 +12,6 @@
 #include <cstdio>
 
 namespace {
-
-constexpr int kOk = 0;
-constexpr int kUsage = 2;
-constexpr int kCannotRead = 3;
-constexpr int kCannotWrite = 4;
-
-void printError(const QString& text)
-{
-    std::fprintf(stderr, "%s\n", LocalFiles::encodeName(text).constData());
-}
 
 // "E,P,S,O" within the game's ranges: end 0..19, player 0..3, stone and order 0..1.
 bool parsePosition(const QString& text, GamePosition& position)
@@ -49,14 +40,11 @@ int renderCommand(const QString& file, const QString& out, const QString& positi
     if (!position.isEmpty() && !parsePosition(position, at)) {
         printError(QStringLiteral("talvstats-cli render: the position must be E,P,S,O "
                                   "(end 0..19, player 0..3, stone 0..1, order 0..1)."));
-        return kUsage;
+        return ExitStatus::Usage;
     }
     CTALVStatsDoc document;
-    QString error;
-    if (!document.OpenDocument(file, prompts, &error)) {
-        printError(file + QStringLiteral(": ") + error);
-        return kCannotRead;
-    }
+    if (!openGameFile(document, file, prompts))
+        return ExitStatus::CannotRead;
     if (!position.isEmpty()) {
         CGame& game = document.game();
         game.setCurrentPosition(at);
@@ -67,6 +55,6 @@ int renderCommand(const QString& file, const QString& out, const QString& positi
     view.load();
     return HouseImage::RenderHouseImage(view, {}, ImageFiles::withDefaultExtension(out), prompts) ==
                    1
-               ? kOk
-               : kCannotWrite;
+               ? ExitStatus::Ok
+               : ExitStatus::CannotWrite;
 }

@@ -1,4 +1,5 @@
 #include "ReportCommand.h"
+#include "CommandBasics.h"
 
 #include "core/base/LocalFiles.h"
 #include "core/files/Document.h"
@@ -7,31 +8,21 @@
 
 #include <cstdio>
 
-namespace {
-
-constexpr int kOk = 0;
-constexpr int kUsage = 2;
-constexpr int kCannotRead = 3;
-
-} // namespace
+namespace {} // namespace
 
 int reportCommand(const QString& file, int view, bool visible, Prompts& prompts)
 {
     if (view < 0 || view >= CStatsReport::ViewCount) {
         std::fprintf(stderr, "talvstats-cli: the view must be 0 to 3.\n");
-        return kUsage;
+        return ExitStatus::Usage;
     }
     CTALVStatsDoc document;
-    QString error;
-    if (!document.OpenDocument(file, prompts, &error)) {
-        std::fprintf(stderr, "%s\n",
-                     LocalFiles::encodeName(file + QStringLiteral(": ") + error).constData());
-        return kCannotRead;
-    }
+    if (!openGameFile(document, file, prompts))
+        return ExitStatus::CannotRead;
     const CStatsData stats(document.game());
     CStatsReport report(stats, ReportSubject::ofGame(document.game()));
     report.setView(view);
     const QByteArray text = report.exportText(visible).toUtf8();
     std::fwrite(text.constData(), 1, std::size_t(text.size()), stdout);
-    return kOk;
+    return ExitStatus::Ok;
 }

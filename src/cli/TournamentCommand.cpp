@@ -1,4 +1,5 @@
 #include "TournamentCommand.h"
+#include "CommandBasics.h"
 
 #include "core/base/LocalFiles.h"
 #include "core/files/Document.h"
@@ -12,11 +13,6 @@
 #include <cstdio>
 
 namespace {
-
-constexpr int kOk = 0;
-constexpr int kUsage = 2;
-constexpr int kCannotRead = 3;
-constexpr int kCannotWrite = 4;
 
 // The followed side is the one named as asked; the reference players are the
 // first game's (or those given); players are matched by name, and the others
@@ -63,11 +59,6 @@ private:
     QStringList players_;
 };
 
-void printError(const QString& text)
-{
-    std::fprintf(stderr, "%s\n", LocalFiles::encodeName(text).constData());
-}
-
 // The image the tournament window's Diagram button shows, with both teams, as
 // its Save image button writes it.
 int writeDiagram(CTournament& tournament, const QString& path, Prompts& prompts)
@@ -77,7 +68,7 @@ int writeDiagram(CTournament& tournament, const QString& path, Prompts& prompts)
                                   "were added. No image written.")
                        .arg(CTournament::DiagramGamesMax)
                        .arg(tournament.games()));
-        return kCannotRead;
+        return ExitStatus::CannotRead;
     }
     tournament.prepareForDiagram();
     const CTALVStatsDoc& scratch = tournament.scratchDocument();
@@ -94,8 +85,8 @@ int writeDiagram(CTournament& tournament, const QString& path, Prompts& prompts)
     // The failure message (5030) goes to standard error through the prompts.
     return Diagram::renderImage(ImageFiles::withDefaultExtension(path), data,
                                 Diagram::Colours::of(fields), prompts)
-               ? kOk
-               : kCannotWrite;
+               ? ExitStatus::Ok
+               : ExitStatus::CannotWrite;
 }
 
 } // namespace
@@ -106,7 +97,7 @@ int tournamentCommand(const QString& team, const QStringList& players, const QSt
     if (team.isEmpty() || files.isEmpty() || players.size() > 5) {
         printError(QStringLiteral("talvstats-cli tournament: give --team NAME, at most five "
                                   "--players and one or more files. See talvstats-cli --help."));
-        return kUsage;
+        return ExitStatus::Usage;
     }
     CommandLineAnswers answers(team, players);
     CTournament tournament(prompts, answers);
@@ -122,7 +113,7 @@ int tournamentCommand(const QString& team, const QStringList& players, const QSt
     }
     if (tournament.games() == 0) {
         printError(QStringLiteral("talvstats-cli tournament: no game was added."));
-        return kCannotRead;
+        return ExitStatus::CannotRead;
     }
     if (!diagramPath.isEmpty())
         return writeDiagram(tournament, diagramPath, prompts);
@@ -132,5 +123,5 @@ int tournamentCommand(const QString& team, const QStringList& players, const QSt
         ReportSubject::ofTournament(tournament.scratchDocument().game(), tournament.teamName()));
     const QByteArray text = report.exportText(false).toUtf8();
     std::fwrite(text.constData(), 1, std::size_t(text.size()), stdout);
-    return kOk;
+    return ExitStatus::Ok;
 }

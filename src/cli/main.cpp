@@ -1,4 +1,5 @@
 #include "AnalysisCommand.h"
+#include "CommandBasics.h"
 #include "CommentsCommand.h"
 #include "ConfigCommand.h"
 #include "DiagramCommand.h"
@@ -29,11 +30,6 @@
 namespace {
 
 // Exit statuses
-constexpr int kOk = 0;
-constexpr int kNoLanguageModule = 1;
-constexpr int kUsage = 2;
-constexpr int kCannotRead = 3;
-constexpr int kCannotWrite = 4;
 
 const char* const kDescription =
     "The command-line companion of HAVRIK Coach Tool. It uses the same settings\n"
@@ -99,12 +95,6 @@ const char* const kDescription =
     "3 FILE cannot be read, 4 the output (a file or standard output) cannot be\n"
     "written.";
 
-// File names in the text come out as the bytes they were given as.
-void printError(const QString& text)
-{
-    std::fprintf(stderr, "%s\n", LocalFiles::encodeName(text).constData());
-}
-
 // Everything printed on standard output reached it: a full disk or a closed
 // output turns a success into status 4.
 int withOutputChecked(int status)
@@ -116,7 +106,7 @@ int withOutputChecked(int status)
     printError(QStringLiteral("talvstats-cli: standard output cannot be written") +
                (error != 0 ? QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(error))
                            : QString()));
-    return status == kOk ? kCannotWrite : status;
+    return status == ExitStatus::Ok ? ExitStatus::CannotWrite : status;
 }
 
 void printJson(const QJsonObject& object)
@@ -125,52 +115,43 @@ void printJson(const QJsonObject& object)
     std::fwrite(json.constData(), 1, std::size_t(json.size()), stdout);
 }
 
-bool open(CTALVStatsDoc& document, const QString& path, Prompts& prompts)
-{
-    QString error;
-    if (document.OpenDocument(path, prompts, &error))
-        return true;
-    printError(path + QStringLiteral(": ") + error);
-    return false;
-}
-
 int showCommand(const QString& path, Prompts& prompts)
 {
     CTALVStatsDoc document;
-    if (!open(document, path, prompts))
-        return kCannotRead;
+    if (!openGameFile(document, path, prompts))
+        return ExitStatus::CannotRead;
     printJson(documentToJson(document.fields(), document.game()));
-    return kOk;
+    return ExitStatus::Ok;
 }
 
 int convertCommand(const QString& in, const QString& out, Prompts& prompts)
 {
     CTALVStatsDoc document;
-    if (!open(document, in, prompts))
-        return kCannotRead;
-    return document.SaveAs(out, prompts) ? kOk : kCannotWrite;
+    if (!openGameFile(document, in, prompts))
+        return ExitStatus::CannotRead;
+    return document.SaveAs(out, prompts) ? ExitStatus::Ok : ExitStatus::CannotWrite;
 }
 
 int tagsCommand(const QString& path, const QString& out, Prompts& prompts)
 {
     CTALVStatsDoc document;
-    if (!open(document, path, prompts))
-        return kCannotRead;
+    if (!openGameFile(document, path, prompts))
+        return ExitStatus::CannotRead;
     const QString target = out.isEmpty() ? TagExport::tagFilePath(path) : out;
     TagExport::Input input{&document.guidelines(), &document.VideoStartTime,
                            Settings::read(Key::Options::CSVSeparator), QLocale()};
     switch (TagExport::exportTo(target, document.game(), input)) {
     case TagExport::Result::Written:
-        return kOk;
+        return ExitStatus::Ok;
     case TagExport::Result::NotDue:
         printError(path + QStringLiteral(": the game has not started; no tag list written."));
-        return kOk;
+        return ExitStatus::Ok;
     case TagExport::Result::CannotCreate:
     case TagExport::Result::WriteFailed:
         printError(target + QStringLiteral(": the tag list cannot be written."));
-        return kCannotWrite;
+        return ExitStatus::CannotWrite;
     }
-    return kCannotWrite;
+    return ExitStatus::CannotWrite;
 }
 
 int runCommand(const QStringList& commandLine)
@@ -224,23 +205,23 @@ int runCommand(const QStringList& commandLine)
     parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("The command to run."));
     if (!parser.parse(commandLine)) {
         printError(parser.errorText());
-        return kUsage;
+        return ExitStatus::Usage;
     }
     if (parser.isSet(QStringLiteral("help"))) {
         std::fputs(parser.helpText().toUtf8().constData(), stdout);
-        return kOk;
+        return ExitStatus::Ok;
     }
 
     const QStringList arguments = parser.positionalArguments();
     if (arguments.isEmpty()) {
         printError(parser.helpText());
-        return kUsage;
+        return ExitStatus::Usage;
     }
     const QString command = arguments.value(0);
     const auto usage = [&]() {
         printError(QStringLiteral("talvstats-cli: unknown command '%1'. See talvstats-cli --help.")
                        .arg(arguments.join(QLatin1Char(' '))));
-        return kUsage;
+        return ExitStatus::Usage;
     };
     const bool known = (command == QLatin1String("new") && arguments.size() == 1) ||
                        (command == QLatin1String("show") && arguments.size() == 2) ||
@@ -276,17 +257,17 @@ int runCommand(const QStringList& commandLine)
     const int viewNumber = parser.value(view).toInt(&viewIsNumber);
     if (isReport && (!viewIsNumber || viewNumber < 0 || viewNumber > 3)) {
         printError(QStringLiteral("talvstats-cli: the view must be 0 to 3."));
-        return kUsage;
+        return ExitStatus::Usage;
     }
 
     TerminalPrompts prompts;
     if (!LanguageModule::selectAndLoad(prompts))
-        return kNoLanguageModule; // the termination notice was printed
+        return ExitStatus::NoLanguageModule; // the termination notice was printed
 
     if (command == QLatin1String("new")) {
         const CGame game;
         printJson({{QStringLiteral("Game"), gameToJson(game)}});
-        return kOk;
+        return ExitStatus::Ok;
     }
     if (command == QLatin1String("show"))
         return showCommand(arguments[1], prompts);

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+class CTALVStatsDoc;
+class Prompts;
+
+// What every command of the command line shares: its exit statuses, how it
+// names a problem on standard error, and how it opens the game it was given.
+namespace ExitStatus {
+inline constexpr int Ok = 0;
+inline constexpr int NoLanguageModule = 1;
+inline constexpr int Usage = 2;
+inline constexpr int CannotRead = 3;
+inline constexpr int CannotWrite = 4;
+} // namespace ExitStatus
+
+// One line on standard error; file names in it come out as the bytes they were given as.
+void printError(const QString& text);
+
+// Opens the game file; when it cannot be read, names the file and the reason.
+bool openGameFile(CTALVStatsDoc& document, const QString& path, Prompts& prompts);
