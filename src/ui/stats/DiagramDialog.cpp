@@ -1,5 +1,7 @@
 #include "DiagramDialog.h"
 
+#include "ui/base/CommandButton.h"
+
 #include "core/base/Texts.h"
 #include "core/files/Document.h"
 #include "core/record/Game.h"
@@ -14,14 +16,6 @@
 namespace {
 
 constexpr int kPlayerTextId = 5011;
-
-QPushButton* commandButton(QWidget* parent, const QString& text, const QString& name)
-{
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(name);
-    button->setAutoDefault(false);
-    return button;
-}
 
 } // namespace
 

@@ -1,5 +1,7 @@
 #include "StatsDialog.h"
 
+#include "ui/base/CommandButton.h"
+
 #include "core/files/Document.h"
 #include "core/record/Game.h"
 #include "ui/app/SplitFrame.h"
@@ -22,14 +24,6 @@ namespace {
 constexpr int kRowCharacters = 64;
 constexpr int kVisibleRows = 30;
 constexpr int kIndents = 4;
-
-QPushButton* commandButton(QWidget* parent, const QString& text, const QString& name)
-{
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(name);
-    button->setAutoDefault(false);
-    return button;
-}
 
 } // namespace
 
