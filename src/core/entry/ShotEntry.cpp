@@ -422,6 +422,16 @@ void ShotEntryController::ShowEntry()
     refreshing_ = false;
 }
 
+void ShotEntryController::setSwitchLastStone(bool on)
+{
+    switchLastStone_ = on;
+}
+
+void ShotEntryController::setAllowBonusPoints(bool on)
+{
+    allowBonusPoints_ = on;
+}
+
 void ShotEntryController::AdjustWheelchair()
 {
     const bool wheelchair = wheelchairGame();

@@ -234,6 +234,11 @@ public:
 
     // The wheelchair adjustment (first show, General preferences applied).
     void AdjustWheelchair();
+    // The settings copies the General preferences give the form.
+    void setSwitchLastStone(bool on);
+    void setAllowBonusPoints(bool on);
+    bool switchLastStone() const { return switchLastStone_; }
+    bool allowBonusPoints() const { return allowBonusPoints_; }
 
     // The view flags of the form, exposed for tests and the widget.
     bool resultDialogOpen() const { return resultDialogOpen_; }
