@@ -295,6 +295,12 @@ void GameTimer::show(int team) const
         Observer->timeShown(team, timeText(team));
 }
 
+void GameTimer::recomputeBudget()
+{
+    recomputeTotals();
+    showTimes();
+}
+
 void GameTimer::recomputeTotals()
 {
     const TimerBudget b = TimerBudget::of(game_);

@@ -120,6 +120,9 @@ public:
     // After a tied last regular end: 10:00 each (8:00 in mixed doubles);
     // refused while a clock runs, in review or in a finished game.
     bool startExtraEnd();
+    // The settings of the thinking time changed: the totals of the modes 1 and 2
+    // are computed again and both times redrawn; the teams' remaining seconds stay.
+    void recomputeBudget();
     // The set-game-timer dialog; true when its OK changed the budgets.
     bool setTimes(SetGameTimerDialog& dialog);
 
