@@ -444,6 +444,13 @@
     </message>
 </context>
 <context>
+    <name>CPreferencesDialog</name>
+    <message>
+        <source>Preferences</source>
+        <translation>Préférences</translation>
+    </message>
+</context>
+<context>
     <name>CPrintPreviewDialog</name>
     <message>
         <source>The pages could not be saved to the file %1.</source>
@@ -997,6 +1004,278 @@ Chaque page peut être rouverte seule plus tard depuis le menu Partie.</translat
     </message>
 </context>
 <context>
+    <name>ConfigurationPageWidget</name>
+    <message>
+        <source>&amp;Use a configuration file</source>
+        <translation>&amp;Utiliser un fichier de configuration</translation>
+    </message>
+    <message>
+        <source>&amp;No configuration file</source>
+        <translation>&amp;Aucun fichier de configuration</translation>
+    </message>
+    <message>
+        <source>&amp;Browse...</source>
+        <translation>&amp;Parcourir...</translation>
+    </message>
+    <message>
+        <source>Remark types</source>
+        <translation>Types de remarques</translation>
+    </message>
+    <message>
+        <source>Comment types</source>
+        <translation>Types de commentaires</translation>
+    </message>
+    <message>
+        <source>Configuration file</source>
+        <translation>Fichier de configuration</translation>
+    </message>
+    <message>
+        <source>Where the settings are kept</source>
+        <translation>Emplacement des paramètres</translation>
+    </message>
+    <message>
+        <source>A changed configuration file is used from the next start of the program.</source>
+        <translation>Un fichier de configuration modifié est utilisé à partir du prochain démarrage du programme.</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>Configuration</translation>
+    </message>
+    <message>
+        <source>&amp;Settings are kept in:</source>
+        <translation>Les para&amp;mètres sont conservés dans :</translation>
+    </message>
+</context>
+<context>
+    <name>DatabaseOptionsDialog</name>
+    <message>
+        <source>&amp;Database link</source>
+        <translation>&amp;Lien avec la base de données</translation>
+    </message>
+    <message>
+        <source>Database options</source>
+        <translation>Options de la base de données</translation>
+    </message>
+    <message>
+        <source>Event identifier</source>
+        <translation>Identifiant de l&apos;événement</translation>
+    </message>
+    <message>
+        <source>Session identifier</source>
+        <translation>Identifiant de la session</translation>
+    </message>
+    <message>
+        <source>Sheet</source>
+        <translation>Piste</translation>
+    </message>
+    <message>
+        <source>&amp;Event ID:</source>
+        <translation>&amp;ID de l&apos;événement :</translation>
+    </message>
+    <message>
+        <source>&amp;Session ID:</source>
+        <translation>ID de la &amp;session :</translation>
+    </message>
+    <message>
+        <source>S&amp;heet:</source>
+        <translation>&amp;Piste :</translation>
+    </message>
+    <message>
+        <source>The event identifier must be a whole number from %1 to %2.</source>
+        <translation>L&apos;identifiant de l&apos;événement doit être un nombre entier de %1 à %2.</translation>
+    </message>
+    <message>
+        <source>The session identifier must be a whole number from %1 to %2.</source>
+        <translation>L&apos;identifiant de la session doit être un nombre entier de %1 à %2.</translation>
+    </message>
+    <message>
+        <source>The database identifiers could not be saved in the settings.</source>
+        <translation>Les identifiants de la base de données n&apos;ont pas pu être enregistrés dans les paramètres.</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralPageWidget</name>
+    <message>
+        <source>Open the set-up wizard for a new game</source>
+        <translation>Ouvrir l&apos;assistant de configuration pour une nouvelle partie</translation>
+    </message>
+    <message>
+        <source>Open the summary wizard at the end of a game</source>
+        <translation>Ouvrir l&apos;assistant de résumé à la fin d&apos;une partie</translation>
+    </message>
+    <message>
+        <source>Show the warning of an incomplete entry</source>
+        <translation>Afficher l&apos;avertissement d&apos;une saisie incomplète</translation>
+    </message>
+    <message>
+        <source>Remind of the most important shot (MIS)</source>
+        <translation>Rappeler le coup le plus important (MIS)</translation>
+    </message>
+    <message>
+        <source>Show the scoring guideline of the chosen task</source>
+        <translation>Afficher la directive de notation du coup choisi</translation>
+    </message>
+    <message>
+        <source>Allow bonus and super points</source>
+        <translation>Autoriser les points bonus et super</translation>
+    </message>
+    <message>
+        <source>Wheelchair curling</source>
+        <translation>Curling en fauteuil roulant</translation>
+    </message>
+    <message>
+        <source>Mixed doubles</source>
+        <translation>Double mixte</translation>
+    </message>
+    <message>
+        <source>Ask who has the last stone (last-stone switch)</source>
+        <translation>Demander qui a la dernière pierre (changement de la dernière pierre)</translation>
+    </message>
+    <message>
+        <source>Show percentages while the game is in progress</source>
+        <translation>Afficher les pourcentages pendant la partie</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Général</translation>
+    </message>
+</context>
+<context>
+    <name>GraphicsPageWidget</name>
+    <message>
+        <source>House view</source>
+        <translation>Vue de la maison</translation>
+    </message>
+    <message>
+        <source>Show the &amp;house view</source>
+        <translation>Afficher la &amp;maison</translation>
+    </message>
+    <message>
+        <source>Show the &amp;target mark</source>
+        <translation>Afficher la marque de &amp;cible</translation>
+    </message>
+    <message>
+        <source>Show the &amp;broom</source>
+        <translation>Afficher le &amp;balai</translation>
+    </message>
+    <message>
+        <source>&amp;Rotate the sheet (third state: to the right)</source>
+        <translation>&amp;Tourner la piste (troisième état : vers la droite)</translation>
+    </message>
+    <message>
+        <source>First end played &amp;up</source>
+        <translation>Première manche jouée vers le &amp;haut</translation>
+    </message>
+    <message>
+        <source>First end played &amp;down</source>
+        <translation>Première manche jouée vers le b&amp;as</translation>
+    </message>
+    <message>
+        <source>Sizes</source>
+        <translation>Tailles</translation>
+    </message>
+    <message>
+        <source>Stone size</source>
+        <translation>Taille des pierres</translation>
+    </message>
+    <message>
+        <source>House size</source>
+        <translation>Taille de la maison</translation>
+    </message>
+    <message>
+        <source>Line of a moved stone</source>
+        <translation>Ligne d&apos;une pierre déplacée</translation>
+    </message>
+    <message>
+        <source>Mixed doubles: position of stone A</source>
+        <translation>Double mixte : position de la pierre A</translation>
+    </message>
+    <message>
+        <source>Position of stone A</source>
+        <translation>Position de la pierre A</translation>
+    </message>
+    <message>
+        <source>Preset position of stone A</source>
+        <translation>Position préréglée de la pierre A</translation>
+    </message>
+    <message>
+        <source>&amp;Preset:</source>
+        <translation>&amp;Préréglage :</translation>
+    </message>
+    <message>
+        <source>Image files</source>
+        <translation>Fichiers d&apos;image</translation>
+    </message>
+    <message>
+        <source>Image resolution (dots per inch)</source>
+        <translation>Résolution de l&apos;image (points par pouce)</translation>
+    </message>
+    <message>
+        <source>R&amp;esolution (dots per inch):</source>
+        <translation>&amp;Résolution (points par pouce) :</translation>
+    </message>
+    <message>
+        <source>Colours</source>
+        <translation>Couleurs</translation>
+    </message>
+    <message>
+        <source>&amp;Colour...</source>
+        <translation>C&amp;ouleur...</translation>
+    </message>
+    <message>
+        <source>Colour</source>
+        <translation>Couleur</translation>
+    </message>
+    <message>
+        <source>&amp;Save colours</source>
+        <translation>&amp;Enregistrer les couleurs</translation>
+    </message>
+    <message>
+        <source>Rese&amp;t colours</source>
+        <translation>Rétablir les co&amp;uleurs</translation>
+    </message>
+    <message>
+        <source>Lines</source>
+        <translation>Lignes</translation>
+    </message>
+    <message>
+        <source>Ice</source>
+        <translation>Glace</translation>
+    </message>
+    <message>
+        <source>Ice (alert)</source>
+        <translation>Glace (alerte)</translation>
+    </message>
+    <message>
+        <source>12-foot ring</source>
+        <translation>Cercle de 12 pieds</translation>
+    </message>
+    <message>
+        <source>8-foot ring</source>
+        <translation>Cercle de 8 pieds</translation>
+    </message>
+    <message>
+        <source>4-foot ring</source>
+        <translation>Cercle de 4 pieds</translation>
+    </message>
+    <message>
+        <source>Button</source>
+        <translation>Bouton</translation>
+    </message>
+    <message>
+        <source>Dark stones</source>
+        <translation>Pierres foncées</translation>
+    </message>
+    <message>
+        <source>Light stones</source>
+        <translation>Pierres claires</translation>
+    </message>
+    <message>
+        <source>Button colour %1</source>
+        <translation>Couleur de bouton %1</translation>
+    </message>
+</context>
+<context>
     <name>HelpCommands</name>
     <message>
         <source>The user guide could not be opened:
@@ -1546,6 +1825,57 @@ Chaque page peut être rouverte seule plus tard depuis le menu Partie.</translat
     </message>
 </context>
 <context>
+    <name>SavePageWidget</name>
+    <message>
+        <source>Browse...</source>
+        <translation>Parcourir...</translation>
+    </message>
+    <message>
+        <source>Choose a folder</source>
+        <translation>Choisir un dossier</translation>
+    </message>
+    <message>
+        <source>Folder for games</source>
+        <translation>Dossier des parties</translation>
+    </message>
+    <message>
+        <source>Folder for backups of finished games</source>
+        <translation>Dossier des sauvegardes des parties terminées</translation>
+    </message>
+    <message>
+        <source>Browse for the folder for games</source>
+        <translation>Rechercher le dossier des parties</translation>
+    </message>
+    <message>
+        <source>Browse for the folder for backups</source>
+        <translation>Rechercher le dossier des sauvegardes</translation>
+    </message>
+    <message>
+        <source>Save the game automatically</source>
+        <translation>Enregistrer la partie automatiquement</translation>
+    </message>
+    <message>
+        <source>After every stone</source>
+        <translation>Après chaque pierre</translation>
+    </message>
+    <message>
+        <source>After every fourth stone</source>
+        <translation>Après chaque quatrième pierre</translation>
+    </message>
+    <message>
+        <source>After every end</source>
+        <translation>Après chaque manche</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Désactivé</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrement</translation>
+    </message>
+</context>
+<context>
     <name>ScoreSheet</name>
     <message>
         <source>No.</source>
@@ -1574,6 +1904,65 @@ Chaque page peut être rouverte seule plus tard depuis le menu Partie.</translat
     <message>
         <source>Remark</source>
         <translation>Remarque</translation>
+    </message>
+</context>
+<context>
+    <name>TimePageWidget</name>
+    <message>
+        <source>Game timer</source>
+        <translation>Temps de jeu</translation>
+    </message>
+    <message>
+        <source>Stopwatch</source>
+        <translation>Chronomètre</translation>
+    </message>
+    <message>
+        <source>Show the &amp;game timer</source>
+        <translation>Afficher le &amp;temps de jeu</translation>
+    </message>
+    <message>
+        <source>&amp;Start the timer when a task is chosen</source>
+        <translation>&amp;Démarrer l&apos;horloge au choix du coup</translation>
+    </message>
+    <message>
+        <source>Stop the timer when &amp;points are chosen</source>
+        <translation>Arrêter l&apos;horloge au choix des &amp;points</translation>
+    </message>
+    <message>
+        <source>Stop the timer on &amp;OK</source>
+        <translation>Arrêter l&apos;horloge sur &amp;OK</translation>
+    </message>
+    <message>
+        <source>Write the time left into the &amp;comment</source>
+        <translation>Écrire le temps restant dans le &amp;commentaire</translation>
+    </message>
+    <message>
+        <source>Show the sto&amp;pwatch</source>
+        <translation>Afficher le c&amp;hronomètre</translation>
+    </message>
+    <message>
+        <source>Write the stopwatch time into the co&amp;mment</source>
+        <translation>Écrire le temps du chronomètre dans le co&amp;mmentaire</translation>
+    </message>
+    <message>
+        <source>Thinking time per end</source>
+        <translation>Temps de réflexion par manche</translation>
+    </message>
+    <message>
+        <source>Minutes per end</source>
+        <translation>Minutes par manche</translation>
+    </message>
+    <message>
+        <source>Seconds per end</source>
+        <translation>Secondes par manche</translation>
+    </message>
+    <message>
+        <source>M&amp;inutes:</source>
+        <translation>M&amp;inutes :</translation>
+    </message>
+    <message>
+        <source>S&amp;econds:</source>
+        <translation>S&amp;econdes :</translation>
     </message>
 </context>
 <context>
@@ -1609,6 +1998,29 @@ Chaque page peut être rouverte seule plus tard depuis le menu Partie.</translat
     <message>
         <source>Write the stopwatch reading into the comment</source>
         <translation>Écrire la valeur du chronomètre dans le commentaire</translation>
+    </message>
+</context>
+<context>
+    <name>TypeListEditor</name>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Vers le haut</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Vers le bas</translation>
     </message>
 </context>
 </TS>

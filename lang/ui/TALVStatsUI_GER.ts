@@ -444,6 +444,13 @@
     </message>
 </context>
 <context>
+    <name>CPreferencesDialog</name>
+    <message>
+        <source>Preferences</source>
+        <translation>Einstellungen</translation>
+    </message>
+</context>
+<context>
     <name>CPrintPreviewDialog</name>
     <message>
         <source>The pages could not be saved to the file %1.</source>
@@ -997,6 +1004,278 @@ Jede Seite lässt sich später einzeln über das Menü Spiel öffnen.</translati
     </message>
 </context>
 <context>
+    <name>ConfigurationPageWidget</name>
+    <message>
+        <source>&amp;Use a configuration file</source>
+        <translation>&amp;Konfigurationsdatei verwenden</translation>
+    </message>
+    <message>
+        <source>&amp;No configuration file</source>
+        <translation>K&amp;eine Konfigurationsdatei</translation>
+    </message>
+    <message>
+        <source>&amp;Browse...</source>
+        <translation>&amp;Durchsuchen...</translation>
+    </message>
+    <message>
+        <source>Remark types</source>
+        <translation>Bemerkungstypen</translation>
+    </message>
+    <message>
+        <source>Comment types</source>
+        <translation>Kommentartypen</translation>
+    </message>
+    <message>
+        <source>Configuration file</source>
+        <translation>Konfigurationsdatei</translation>
+    </message>
+    <message>
+        <source>Where the settings are kept</source>
+        <translation>Wo die Einstellungen gespeichert werden</translation>
+    </message>
+    <message>
+        <source>A changed configuration file is used from the next start of the program.</source>
+        <translation>Eine geänderte Konfigurationsdatei wird ab dem nächsten Programmstart verwendet.</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>Konfiguration</translation>
+    </message>
+    <message>
+        <source>&amp;Settings are kept in:</source>
+        <translation>Einstellungen werden &amp;gespeichert in:</translation>
+    </message>
+</context>
+<context>
+    <name>DatabaseOptionsDialog</name>
+    <message>
+        <source>&amp;Database link</source>
+        <translation>&amp;Datenbankverknüpfung</translation>
+    </message>
+    <message>
+        <source>Database options</source>
+        <translation>Datenbankoptionen</translation>
+    </message>
+    <message>
+        <source>Event identifier</source>
+        <translation>Kennung des Anlasses</translation>
+    </message>
+    <message>
+        <source>Session identifier</source>
+        <translation>Kennung der Runde</translation>
+    </message>
+    <message>
+        <source>Sheet</source>
+        <translation>Bahn</translation>
+    </message>
+    <message>
+        <source>&amp;Event ID:</source>
+        <translation>&amp;Anlass-ID:</translation>
+    </message>
+    <message>
+        <source>&amp;Session ID:</source>
+        <translation>&amp;Runden-ID:</translation>
+    </message>
+    <message>
+        <source>S&amp;heet:</source>
+        <translation>&amp;Bahn:</translation>
+    </message>
+    <message>
+        <source>The event identifier must be a whole number from %1 to %2.</source>
+        <translation>Die Kennung des Anlasses muss eine ganze Zahl von %1 bis %2 sein.</translation>
+    </message>
+    <message>
+        <source>The session identifier must be a whole number from %1 to %2.</source>
+        <translation>Die Kennung der Runde muss eine ganze Zahl von %1 bis %2 sein.</translation>
+    </message>
+    <message>
+        <source>The database identifiers could not be saved in the settings.</source>
+        <translation>Die Datenbankkennungen konnten nicht in den Einstellungen gespeichert werden.</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralPageWidget</name>
+    <message>
+        <source>Open the set-up wizard for a new game</source>
+        <translation>Bei einem neuen Spiel den Einrichtungsassistenten öffnen</translation>
+    </message>
+    <message>
+        <source>Open the summary wizard at the end of a game</source>
+        <translation>Am Spielende den Assistenten für die Zusammenfassung öffnen</translation>
+    </message>
+    <message>
+        <source>Show the warning of an incomplete entry</source>
+        <translation>Warnung bei unvollständiger Eingabe anzeigen</translation>
+    </message>
+    <message>
+        <source>Remind of the most important shot (MIS)</source>
+        <translation>An den wichtigsten Stein erinnern (MIS)</translation>
+    </message>
+    <message>
+        <source>Show the scoring guideline of the chosen task</source>
+        <translation>Die Bewertungsrichtlinie der gewählten Aufgabe anzeigen</translation>
+    </message>
+    <message>
+        <source>Allow bonus and super points</source>
+        <translation>Bonus- und Superpunkte erlauben</translation>
+    </message>
+    <message>
+        <source>Wheelchair curling</source>
+        <translation>Rollstuhlcurling</translation>
+    </message>
+    <message>
+        <source>Mixed doubles</source>
+        <translation>Mixed Doubles</translation>
+    </message>
+    <message>
+        <source>Ask who has the last stone (last-stone switch)</source>
+        <translation>Fragen, wer den letzten Stein hat (Wechsel des letzten Steins)</translation>
+    </message>
+    <message>
+        <source>Show percentages while the game is in progress</source>
+        <translation>Prozentwerte während des Spiels anzeigen</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Allgemein</translation>
+    </message>
+</context>
+<context>
+    <name>GraphicsPageWidget</name>
+    <message>
+        <source>House view</source>
+        <translation>Hausansicht</translation>
+    </message>
+    <message>
+        <source>Show the &amp;house view</source>
+        <translation>Haus&amp;ansicht anzeigen</translation>
+    </message>
+    <message>
+        <source>Show the &amp;target mark</source>
+        <translation>&amp;Zielmarke anzeigen</translation>
+    </message>
+    <message>
+        <source>Show the &amp;broom</source>
+        <translation>&amp;Besen anzeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Rotate the sheet (third state: to the right)</source>
+        <translation>Bahn &amp;drehen (dritter Zustand: nach rechts)</translation>
+    </message>
+    <message>
+        <source>First end played &amp;up</source>
+        <translation>Erstes End nach &amp;oben gespielt</translation>
+    </message>
+    <message>
+        <source>First end played &amp;down</source>
+        <translation>Erstes End nach &amp;unten gespielt</translation>
+    </message>
+    <message>
+        <source>Sizes</source>
+        <translation>Grössen</translation>
+    </message>
+    <message>
+        <source>Stone size</source>
+        <translation>Steingrösse</translation>
+    </message>
+    <message>
+        <source>House size</source>
+        <translation>Hausgrösse</translation>
+    </message>
+    <message>
+        <source>Line of a moved stone</source>
+        <translation>Linie eines bewegten Steins</translation>
+    </message>
+    <message>
+        <source>Mixed doubles: position of stone A</source>
+        <translation>Mixed Doubles: Position von Stein A</translation>
+    </message>
+    <message>
+        <source>Position of stone A</source>
+        <translation>Position von Stein A</translation>
+    </message>
+    <message>
+        <source>Preset position of stone A</source>
+        <translation>Vorgegebene Position von Stein A</translation>
+    </message>
+    <message>
+        <source>&amp;Preset:</source>
+        <translation>&amp;Vorgabe:</translation>
+    </message>
+    <message>
+        <source>Image files</source>
+        <translation>Bilddateien</translation>
+    </message>
+    <message>
+        <source>Image resolution (dots per inch)</source>
+        <translation>Bildauflösung (Punkte pro Zoll)</translation>
+    </message>
+    <message>
+        <source>R&amp;esolution (dots per inch):</source>
+        <translation>Auf&amp;lösung (Punkte pro Zoll):</translation>
+    </message>
+    <message>
+        <source>Colours</source>
+        <translation>Farben</translation>
+    </message>
+    <message>
+        <source>&amp;Colour...</source>
+        <translation>&amp;Farbe...</translation>
+    </message>
+    <message>
+        <source>Colour</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>&amp;Save colours</source>
+        <translation>Farben &amp;speichern</translation>
+    </message>
+    <message>
+        <source>Rese&amp;t colours</source>
+        <translation>Farben zu&amp;rücksetzen</translation>
+    </message>
+    <message>
+        <source>Lines</source>
+        <translation>Linien</translation>
+    </message>
+    <message>
+        <source>Ice</source>
+        <translation>Eis</translation>
+    </message>
+    <message>
+        <source>Ice (alert)</source>
+        <translation>Eis (Warnung)</translation>
+    </message>
+    <message>
+        <source>12-foot ring</source>
+        <translation>12-Fuss-Ring</translation>
+    </message>
+    <message>
+        <source>8-foot ring</source>
+        <translation>8-Fuss-Ring</translation>
+    </message>
+    <message>
+        <source>4-foot ring</source>
+        <translation>4-Fuss-Ring</translation>
+    </message>
+    <message>
+        <source>Button</source>
+        <translation>Button</translation>
+    </message>
+    <message>
+        <source>Dark stones</source>
+        <translation>Dunkle Steine</translation>
+    </message>
+    <message>
+        <source>Light stones</source>
+        <translation>Helle Steine</translation>
+    </message>
+    <message>
+        <source>Button colour %1</source>
+        <translation>Schaltflächenfarbe %1</translation>
+    </message>
+</context>
+<context>
     <name>HelpCommands</name>
     <message>
         <source>The user guide could not be opened:
@@ -1546,6 +1825,57 @@ Jede Seite lässt sich später einzeln über das Menü Spiel öffnen.</translati
     </message>
 </context>
 <context>
+    <name>SavePageWidget</name>
+    <message>
+        <source>Browse...</source>
+        <translation>Durchsuchen...</translation>
+    </message>
+    <message>
+        <source>Choose a folder</source>
+        <translation>Ordner wählen</translation>
+    </message>
+    <message>
+        <source>Folder for games</source>
+        <translation>Ordner für Spiele</translation>
+    </message>
+    <message>
+        <source>Folder for backups of finished games</source>
+        <translation>Ordner für Sicherungen beendeter Spiele</translation>
+    </message>
+    <message>
+        <source>Browse for the folder for games</source>
+        <translation>Ordner für Spiele suchen</translation>
+    </message>
+    <message>
+        <source>Browse for the folder for backups</source>
+        <translation>Ordner für Sicherungen suchen</translation>
+    </message>
+    <message>
+        <source>Save the game automatically</source>
+        <translation>Spiel automatisch speichern</translation>
+    </message>
+    <message>
+        <source>After every stone</source>
+        <translation>Nach jedem Stein</translation>
+    </message>
+    <message>
+        <source>After every fourth stone</source>
+        <translation>Nach jedem vierten Stein</translation>
+    </message>
+    <message>
+        <source>After every end</source>
+        <translation>Nach jedem End</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+</context>
+<context>
     <name>ScoreSheet</name>
     <message>
         <source>No.</source>
@@ -1574,6 +1904,65 @@ Jede Seite lässt sich später einzeln über das Menü Spiel öffnen.</translati
     <message>
         <source>Remark</source>
         <translation>Bemerkung</translation>
+    </message>
+</context>
+<context>
+    <name>TimePageWidget</name>
+    <message>
+        <source>Game timer</source>
+        <translation>Spielzeit</translation>
+    </message>
+    <message>
+        <source>Stopwatch</source>
+        <translation>Stoppuhr</translation>
+    </message>
+    <message>
+        <source>Show the &amp;game timer</source>
+        <translation>Spiel&amp;zeit anzeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Start the timer when a task is chosen</source>
+        <translation>Uhr beim Wählen einer &amp;Aufgabe starten</translation>
+    </message>
+    <message>
+        <source>Stop the timer when &amp;points are chosen</source>
+        <translation>Uhr beim Wählen der &amp;Punkte anhalten</translation>
+    </message>
+    <message>
+        <source>Stop the timer on &amp;OK</source>
+        <translation>Uhr bei &amp;OK anhalten</translation>
+    </message>
+    <message>
+        <source>Write the time left into the &amp;comment</source>
+        <translation>Restzeit in den &amp;Kommentar schreiben</translation>
+    </message>
+    <message>
+        <source>Show the sto&amp;pwatch</source>
+        <translation>Stopp&amp;uhr anzeigen</translation>
+    </message>
+    <message>
+        <source>Write the stopwatch time into the co&amp;mment</source>
+        <translation>Stoppuhrzeit in den Ko&amp;mmentar schreiben</translation>
+    </message>
+    <message>
+        <source>Thinking time per end</source>
+        <translation>Denkzeit pro End</translation>
+    </message>
+    <message>
+        <source>Minutes per end</source>
+        <translation>Minuten pro End</translation>
+    </message>
+    <message>
+        <source>Seconds per end</source>
+        <translation>Sekunden pro End</translation>
+    </message>
+    <message>
+        <source>M&amp;inutes:</source>
+        <translation>M&amp;inuten:</translation>
+    </message>
+    <message>
+        <source>S&amp;econds:</source>
+        <translation>S&amp;ekunden:</translation>
     </message>
 </context>
 <context>
@@ -1609,6 +1998,29 @@ Jede Seite lässt sich später einzeln über das Menü Spiel öffnen.</translati
     <message>
         <source>Write the stopwatch reading into the comment</source>
         <translation>Stoppuhr-Stand in den Kommentar schreiben</translation>
+    </message>
+</context>
+<context>
+    <name>TypeListEditor</name>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Nach oben</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Nach unten</translation>
     </message>
 </context>
 </TS>

@@ -444,6 +444,13 @@
     </message>
 </context>
 <context>
+    <name>CPreferencesDialog</name>
+    <message>
+        <source>Preferences</source>
+        <translation>Preferenze</translation>
+    </message>
+</context>
+<context>
     <name>CPrintPreviewDialog</name>
     <message>
         <source>The pages could not be saved to the file %1.</source>
@@ -997,6 +1004,278 @@ Ogni pagina può essere riaperta da sola in seguito dal menu Partita.</translati
     </message>
 </context>
 <context>
+    <name>ConfigurationPageWidget</name>
+    <message>
+        <source>&amp;Use a configuration file</source>
+        <translation>&amp;Usa un file di configurazione</translation>
+    </message>
+    <message>
+        <source>&amp;No configuration file</source>
+        <translation>&amp;Nessun file di configurazione</translation>
+    </message>
+    <message>
+        <source>&amp;Browse...</source>
+        <translation>&amp;Sfoglia...</translation>
+    </message>
+    <message>
+        <source>Remark types</source>
+        <translation>Tipi di osservazione</translation>
+    </message>
+    <message>
+        <source>Comment types</source>
+        <translation>Tipi di commento</translation>
+    </message>
+    <message>
+        <source>Configuration file</source>
+        <translation>File di configurazione</translation>
+    </message>
+    <message>
+        <source>Where the settings are kept</source>
+        <translation>Dove sono salvate le impostazioni</translation>
+    </message>
+    <message>
+        <source>A changed configuration file is used from the next start of the program.</source>
+        <translation>Un file di configurazione modificato viene usato dal prossimo avvio del programma.</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>Configurazione</translation>
+    </message>
+    <message>
+        <source>&amp;Settings are kept in:</source>
+        <translation>Le &amp;impostazioni sono salvate in:</translation>
+    </message>
+</context>
+<context>
+    <name>DatabaseOptionsDialog</name>
+    <message>
+        <source>&amp;Database link</source>
+        <translation>&amp;Collegamento al database</translation>
+    </message>
+    <message>
+        <source>Database options</source>
+        <translation>Opzioni del database</translation>
+    </message>
+    <message>
+        <source>Event identifier</source>
+        <translation>Identificativo dell&apos;evento</translation>
+    </message>
+    <message>
+        <source>Session identifier</source>
+        <translation>Identificativo della sessione</translation>
+    </message>
+    <message>
+        <source>Sheet</source>
+        <translation>Pista</translation>
+    </message>
+    <message>
+        <source>&amp;Event ID:</source>
+        <translation>ID &amp;evento:</translation>
+    </message>
+    <message>
+        <source>&amp;Session ID:</source>
+        <translation>ID &amp;sessione:</translation>
+    </message>
+    <message>
+        <source>S&amp;heet:</source>
+        <translation>&amp;Pista:</translation>
+    </message>
+    <message>
+        <source>The event identifier must be a whole number from %1 to %2.</source>
+        <translation>L&apos;identificativo dell&apos;evento deve essere un numero intero da %1 a %2.</translation>
+    </message>
+    <message>
+        <source>The session identifier must be a whole number from %1 to %2.</source>
+        <translation>L&apos;identificativo della sessione deve essere un numero intero da %1 a %2.</translation>
+    </message>
+    <message>
+        <source>The database identifiers could not be saved in the settings.</source>
+        <translation>Impossibile salvare gli identificativi del database nelle impostazioni.</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralPageWidget</name>
+    <message>
+        <source>Open the set-up wizard for a new game</source>
+        <translation>Apri la procedura guidata di impostazione per una nuova partita</translation>
+    </message>
+    <message>
+        <source>Open the summary wizard at the end of a game</source>
+        <translation>Apri la procedura guidata del riepilogo alla fine di una partita</translation>
+    </message>
+    <message>
+        <source>Show the warning of an incomplete entry</source>
+        <translation>Mostra l&apos;avviso di un inserimento incompleto</translation>
+    </message>
+    <message>
+        <source>Remind of the most important shot (MIS)</source>
+        <translation>Ricorda il tiro più importante (MIS)</translation>
+    </message>
+    <message>
+        <source>Show the scoring guideline of the chosen task</source>
+        <translation>Mostra la linea guida di valutazione del tiro scelto</translation>
+    </message>
+    <message>
+        <source>Allow bonus and super points</source>
+        <translation>Consenti punti bonus e super</translation>
+    </message>
+    <message>
+        <source>Wheelchair curling</source>
+        <translation>Curling in carrozzina</translation>
+    </message>
+    <message>
+        <source>Mixed doubles</source>
+        <translation>Doppio misto</translation>
+    </message>
+    <message>
+        <source>Ask who has the last stone (last-stone switch)</source>
+        <translation>Chiedi chi ha l&apos;ultimo sasso (cambio dell&apos;ultimo sasso)</translation>
+    </message>
+    <message>
+        <source>Show percentages while the game is in progress</source>
+        <translation>Mostra le percentuali durante la partita</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Generale</translation>
+    </message>
+</context>
+<context>
+    <name>GraphicsPageWidget</name>
+    <message>
+        <source>House view</source>
+        <translation>Vista della casa</translation>
+    </message>
+    <message>
+        <source>Show the &amp;house view</source>
+        <translation>Mostra la &amp;casa</translation>
+    </message>
+    <message>
+        <source>Show the &amp;target mark</source>
+        <translation>Mostra il segno del &amp;bersaglio</translation>
+    </message>
+    <message>
+        <source>Show the &amp;broom</source>
+        <translation>Mostra la &amp;scopa</translation>
+    </message>
+    <message>
+        <source>&amp;Rotate the sheet (third state: to the right)</source>
+        <translation>&amp;Ruota la pista (terzo stato: verso destra)</translation>
+    </message>
+    <message>
+        <source>First end played &amp;up</source>
+        <translation>Primo end giocato verso l&apos;&amp;alto</translation>
+    </message>
+    <message>
+        <source>First end played &amp;down</source>
+        <translation>Primo end giocato verso il bass&amp;o</translation>
+    </message>
+    <message>
+        <source>Sizes</source>
+        <translation>Dimensioni</translation>
+    </message>
+    <message>
+        <source>Stone size</source>
+        <translation>Dimensione dei sassi</translation>
+    </message>
+    <message>
+        <source>House size</source>
+        <translation>Dimensione della casa</translation>
+    </message>
+    <message>
+        <source>Line of a moved stone</source>
+        <translation>Linea di un sasso spostato</translation>
+    </message>
+    <message>
+        <source>Mixed doubles: position of stone A</source>
+        <translation>Doppio misto: posizione del sasso A</translation>
+    </message>
+    <message>
+        <source>Position of stone A</source>
+        <translation>Posizione del sasso A</translation>
+    </message>
+    <message>
+        <source>Preset position of stone A</source>
+        <translation>Posizione preimpostata del sasso A</translation>
+    </message>
+    <message>
+        <source>&amp;Preset:</source>
+        <translation>&amp;Preimpostazione:</translation>
+    </message>
+    <message>
+        <source>Image files</source>
+        <translation>File di immagine</translation>
+    </message>
+    <message>
+        <source>Image resolution (dots per inch)</source>
+        <translation>Risoluzione dell&apos;immagine (punti per pollice)</translation>
+    </message>
+    <message>
+        <source>R&amp;esolution (dots per inch):</source>
+        <translation>R&amp;isoluzione (punti per pollice):</translation>
+    </message>
+    <message>
+        <source>Colours</source>
+        <translation>Colori</translation>
+    </message>
+    <message>
+        <source>&amp;Colour...</source>
+        <translation>Co&amp;lore...</translation>
+    </message>
+    <message>
+        <source>Colour</source>
+        <translation>Colore</translation>
+    </message>
+    <message>
+        <source>&amp;Save colours</source>
+        <translation>Sal&amp;va i colori</translation>
+    </message>
+    <message>
+        <source>Rese&amp;t colours</source>
+        <translation>Ripris&amp;tina i colori</translation>
+    </message>
+    <message>
+        <source>Lines</source>
+        <translation>Linee</translation>
+    </message>
+    <message>
+        <source>Ice</source>
+        <translation>Ghiaccio</translation>
+    </message>
+    <message>
+        <source>Ice (alert)</source>
+        <translation>Ghiaccio (allarme)</translation>
+    </message>
+    <message>
+        <source>12-foot ring</source>
+        <translation>Cerchio da 12 piedi</translation>
+    </message>
+    <message>
+        <source>8-foot ring</source>
+        <translation>Cerchio da 8 piedi</translation>
+    </message>
+    <message>
+        <source>4-foot ring</source>
+        <translation>Cerchio da 4 piedi</translation>
+    </message>
+    <message>
+        <source>Button</source>
+        <translation>Bottone</translation>
+    </message>
+    <message>
+        <source>Dark stones</source>
+        <translation>Sassi scuri</translation>
+    </message>
+    <message>
+        <source>Light stones</source>
+        <translation>Sassi chiari</translation>
+    </message>
+    <message>
+        <source>Button colour %1</source>
+        <translation>Colore del pulsante %1</translation>
+    </message>
+</context>
+<context>
     <name>HelpCommands</name>
     <message>
         <source>The user guide could not be opened:
@@ -1546,6 +1825,57 @@ Ogni pagina può essere riaperta da sola in seguito dal menu Partita.</translati
     </message>
 </context>
 <context>
+    <name>SavePageWidget</name>
+    <message>
+        <source>Browse...</source>
+        <translation>Sfoglia...</translation>
+    </message>
+    <message>
+        <source>Choose a folder</source>
+        <translation>Scegli una cartella</translation>
+    </message>
+    <message>
+        <source>Folder for games</source>
+        <translation>Cartella delle partite</translation>
+    </message>
+    <message>
+        <source>Folder for backups of finished games</source>
+        <translation>Cartella dei backup delle partite terminate</translation>
+    </message>
+    <message>
+        <source>Browse for the folder for games</source>
+        <translation>Cerca la cartella delle partite</translation>
+    </message>
+    <message>
+        <source>Browse for the folder for backups</source>
+        <translation>Cerca la cartella dei backup</translation>
+    </message>
+    <message>
+        <source>Save the game automatically</source>
+        <translation>Salva la partita automaticamente</translation>
+    </message>
+    <message>
+        <source>After every stone</source>
+        <translation>Dopo ogni sasso</translation>
+    </message>
+    <message>
+        <source>After every fourth stone</source>
+        <translation>Dopo ogni quarto sasso</translation>
+    </message>
+    <message>
+        <source>After every end</source>
+        <translation>Dopo ogni end</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Disattivato</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salvataggio</translation>
+    </message>
+</context>
+<context>
     <name>ScoreSheet</name>
     <message>
         <source>No.</source>
@@ -1574,6 +1904,65 @@ Ogni pagina può essere riaperta da sola in seguito dal menu Partita.</translati
     <message>
         <source>Remark</source>
         <translation>Osservazione</translation>
+    </message>
+</context>
+<context>
+    <name>TimePageWidget</name>
+    <message>
+        <source>Game timer</source>
+        <translation>Tempo di gioco</translation>
+    </message>
+    <message>
+        <source>Stopwatch</source>
+        <translation>Cronometro</translation>
+    </message>
+    <message>
+        <source>Show the &amp;game timer</source>
+        <translation>Mostra il &amp;tempo di gioco</translation>
+    </message>
+    <message>
+        <source>&amp;Start the timer when a task is chosen</source>
+        <translation>&amp;Avvia l&apos;orologio alla scelta del tiro</translation>
+    </message>
+    <message>
+        <source>Stop the timer when &amp;points are chosen</source>
+        <translation>Ferma l&apos;orologio alla scelta dei &amp;punti</translation>
+    </message>
+    <message>
+        <source>Stop the timer on &amp;OK</source>
+        <translation>Ferma l&apos;orologio con &amp;OK</translation>
+    </message>
+    <message>
+        <source>Write the time left into the &amp;comment</source>
+        <translation>Scrivi il tempo rimanente nel &amp;commento</translation>
+    </message>
+    <message>
+        <source>Show the sto&amp;pwatch</source>
+        <translation>Mostra il c&amp;ronometro</translation>
+    </message>
+    <message>
+        <source>Write the stopwatch time into the co&amp;mment</source>
+        <translation>Scrivi il tempo del cronometro nel co&amp;mmento</translation>
+    </message>
+    <message>
+        <source>Thinking time per end</source>
+        <translation>Tempo di riflessione per end</translation>
+    </message>
+    <message>
+        <source>Minutes per end</source>
+        <translation>Minuti per end</translation>
+    </message>
+    <message>
+        <source>Seconds per end</source>
+        <translation>Secondi per end</translation>
+    </message>
+    <message>
+        <source>M&amp;inutes:</source>
+        <translation>M&amp;inuti:</translation>
+    </message>
+    <message>
+        <source>S&amp;econds:</source>
+        <translation>S&amp;econdi:</translation>
     </message>
 </context>
 <context>
@@ -1609,6 +1998,29 @@ Ogni pagina può essere riaperta da sola in seguito dal menu Partita.</translati
     <message>
         <source>Write the stopwatch reading into the comment</source>
         <translation>Scrivi la lettura del cronometro nel commento</translation>
+    </message>
+</context>
+<context>
+    <name>TypeListEditor</name>
+    <message>
+        <source>Add</source>
+        <translation>Aggiungi</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Modifica</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Rimuovi</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Su</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Giù</translation>
     </message>
 </context>
 </TS>
