@@ -10,6 +10,7 @@
 #include "ui/config/RegistryBrowsers.h"
 #include "ui/config/RegistryListBox.h"
 #include "ui/config/TypesDialog.h"
+#include "ui/db/DatabaseOptionsDialog.h"
 #include "ui/entry/EndResultDialog.h"
 #include "ui/entry/GotoEndDialog.h"
 #include "ui/entry/LateTeamDialog.h"
@@ -511,6 +512,12 @@ TEST_F(MnemonicsTest, NoTwoItemsOfAWindowPageOrMenuShareAMnemonicInAnyLanguage)
             doc.OnNewDocument();
             checkEntryDialogs(doc);
             checkWizards(doc, config);
+        }
+        {
+            CTALVStatsDoc doc;
+            doc.OnNewDocument();
+            DatabaseOptionsDialog database(doc, {QStringLiteral("Sheet 1")}, prompts_);
+            checkDialog(database, QStringLiteral("database options"));
         }
         Settings::write(Key::Options::MixedDoubles, 0);
         config.enabled = false; // the pages offer typed names instead of the lists
