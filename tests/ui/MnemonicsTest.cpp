@@ -24,6 +24,9 @@
 #include "ui/entry/TimeOutDialog.h"
 #include "ui/entry/WarningDialog.h"
 #include "ui/house/HouseView.h"
+#include "ui/prefs/GeneralPageWidget.h"
+#include "ui/prefs/PreferencesDialog.h"
+#include "ui/prefs/SavePageWidget.h"
 #include "ui/stats/AnalysisDialog.h"
 #include "ui/stats/CommentDialog.h"
 #include "ui/stats/DiagramDialog.h"
@@ -512,6 +515,16 @@ TEST_F(MnemonicsTest, NoTwoItemsOfAWindowPageOrMenuShareAMnemonicInAnyLanguage)
             doc.OnNewDocument();
             checkEntryDialogs(doc);
             checkWizards(doc, config);
+        }
+        {
+            CTALVStatsDoc doc;
+            doc.OnNewDocument();
+            std::vector<PreferencesTab> tabs;
+            tabs.push_back(GeneralPageWidget::makeTab());
+            tabs.push_back(SavePageWidget::makeTab());
+            CPreferencesDialog preferences(PreferencesTarget{&doc, nullptr}, std::move(tabs),
+                                           &prompts_);
+            checkDialog(preferences, QStringLiteral("preferences"));
         }
         {
             CTALVStatsDoc doc;

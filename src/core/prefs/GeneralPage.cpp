@@ -32,8 +32,12 @@ void GeneralPage::setChecked(Box box, bool on)
 
 void GeneralPage::load(const PreferencesTarget& target)
 {
-    for (std::size_t i = 0; i < kKeys.size(); ++i)
-        checked_[i] = Settings::read(kKeys[i]) == 1;
+    // The wizard's 2 marks the first run, not a ticked box; the other
+    // switches are on as their readers take them, for any value but 0.
+    for (std::size_t i = 0; i < kKeys.size(); ++i) {
+        const int value = Settings::read(kKeys[i]);
+        checked_[i] = i == StartWizard ? value == 1 : value != 0;
+    }
     variantEnabled_ =
         !target.document || target.document->game().GameState <= kLastVariantState;
 }

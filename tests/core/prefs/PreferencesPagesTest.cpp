@@ -79,13 +79,15 @@ TEST_F(PreferencesPagesTest, OnlyShownPagesWriteAndApply)
     EXPECT_FALSE(general.isChecked(GeneralPage::ShowWarning));
 }
 
-TEST_F(PreferencesPagesTest, BoxesShowOnlyOneAsTickedAndVariantsExcludeEachOther)
+TEST_F(PreferencesPagesTest, BoxesShowTheStoredSwitchesAndVariantsExcludeEachOther)
 {
     Settings::write(Key::Options::StartWizard, 2);
     Settings::write(Key::Options::Wheelchair, 1);
+    Settings::write(Key::Options::AllowBonusPoints, 3);
     GeneralPage page;
     page.load(target());
     EXPECT_FALSE(page.isChecked(GeneralPage::StartWizard)); // only 1 shows ticked
+    EXPECT_TRUE(page.isChecked(GeneralPage::AllowBonusPoints)); // on for its reader
     EXPECT_TRUE(page.isChecked(GeneralPage::Wheelchair));
     ASSERT_TRUE(page.variantEnabled());
 
