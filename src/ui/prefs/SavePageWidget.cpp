@@ -3,7 +3,6 @@
 #include <QButtonGroup>
 #include <QDir>
 #include <QFileDialog>
-#include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -37,12 +36,17 @@ SavePageWidget::SavePageWidget(SavePage& page, QWidget* parent)
     backupBrowse_->setAccessibleName(tr("Browse for the folder for backups"));
     games_->setPlaceholderText(QDir::toNativeSeparators(SavePage::defaultGamesFolder()));
 
-    auto* folders = new QFormLayout;
+    // Each label above its folder, so that a long path has the page's width.
+    auto* folders = new QVBoxLayout;
     auto addRow = [&](const QString& label, QLineEdit* edit, QPushButton* button) {
+        auto* caption = new QLabel(label, this);
+        caption->setBuddy(edit);
+        edit->setMinimumWidth(360);
         auto* row = new QHBoxLayout;
         row->addWidget(edit, 1);
         row->addWidget(button);
-        folders->addRow(label, row);
+        folders->addWidget(caption);
+        folders->addLayout(row);
     };
     addRow(gamesLabel, games_, gamesBrowse_);
     addRow(backupLabel, backup_, backupBrowse_);
