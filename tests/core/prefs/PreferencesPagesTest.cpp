@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -245,4 +246,21 @@ TEST_F(PreferencesPagesTest, FolderThatCannotBeUsedIsRefusedAndTheOldValueKept)
         EXPECT_EQ(doc_->AutoSaveIntervall, 1);
     }
     EXPECT_FALSE(QFileInfo::exists(files_.filePath(QStringLiteral("new"))));
+}
+
+TEST_F(PreferencesPagesTest, AStoreThatCannotBeWrittenIsReported)
+{
+    // A folder where the settings file should be: nothing can be saved there.
+    const QString store = QSettings().fileName();
+    QFile::remove(store);
+    ASSERT_TRUE(QDir().mkpath(store));
+    GeneralPage page;
+    PreferencesSession session({&page}, target());
+    session.show(0);
+    page.setChecked(GeneralPage::ShowGuidelines, false);
+    EXPECT_FALSE(session.commit(prompts_));
+    ASSERT_EQ(prompts_.messages.size(), 1);
+    EXPECT_TRUE(prompts_.messages[0].contains(store));
+    EXPECT_EQ(doc_->ShowGuidelines, 0); // applied to the open game all the same
+    QDir(store).removeRecursively();
 }
