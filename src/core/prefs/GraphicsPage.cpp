@@ -139,6 +139,7 @@ bool stoneAEnabled(const CTALVStatsDoc& doc)
 void apply(CTALVStatsDoc& doc, const Values& values)
 {
     DocumentFields& f = doc.fields();
+    const qint32 firstBefore = f.FirstEndDirection;
     f.OldLineSize = values.lineSize;
     f.FirstEndDirection = values.firstEndDirection != 0 ? 1 : 0;
     f.ShowBroom = values.showBroom ? 1 : 0;
@@ -149,6 +150,12 @@ void apply(CTALVStatsDoc& doc, const Values& values)
     if (f.ShowRotate != 0 && f.RotateRight != 0)
         f.FirstEndDirection = 1;
     CGame& game = doc.game();
+    if (f.FirstEndDirection != firstBefore) {
+        // The sheet of the current end turns with the first end's direction, and
+        // the direction is kept in the game file.
+        game.SheetDirection = f.FirstEndDirection ^ (game.CurrentEnd & 1);
+        doc.SetModifiedFlag();
+    }
     if (game.isMixedDoubles() && game.GameState < 6)
         game.PlacePositionedStones(0);
     Q_EMIT doc.houseViewsChanged();

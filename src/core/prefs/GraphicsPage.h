@@ -70,9 +70,11 @@ struct Values
 };
 
 // Copies the display values into the document: line size, direction, broom,
-// target, graphics, rotation; both rotation flags on turn the first end round;
-// a mixed-doubles game not yet in progress has its positioned stones placed
-// again. The house views are redrawn.
+// target, graphics, rotation; both rotation flags on turn the first end round,
+// and a changed direction turns the sheet of the current end too (the game is
+// then modified: the direction is kept in its file); a mixed-doubles game not
+// yet in progress has its positioned stones placed again. The house views are
+// redrawn.
 void apply(CTALVStatsDoc& doc, const Values& values);
 
 // The stone-A controls are offered for a mixed-doubles game up to state 5.

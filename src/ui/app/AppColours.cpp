@@ -42,6 +42,12 @@ QColor button(int number)
     return number >= 1 && number <= 4 ? buttons()[std::size_t(number - 1)] : QColor();
 }
 
+void setButton(int number, const QColor& colour)
+{
+    if (number >= 1 && number <= 4)
+        buttons()[std::size_t(number - 1)] = colour;
+}
+
 QColor formBackground()
 {
     return background();

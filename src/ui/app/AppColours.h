@@ -13,6 +13,8 @@ namespace AppColours {
 void readButtonColours();
 // Button colour 1..4; before the first read the defaults.
 QColor button(int number);
+// Sets button colour 1..4 for the rest of the run (not written to the settings).
+void setButton(int number, const QColor& colour);
 
 QColor formBackground();
 void setFormBackground(const QColor& colour);

@@ -140,6 +140,8 @@ TEST_F(GraphicsPageTest, ApplyCopiesIntoTheDocument)
     EXPECT_EQ(f.ShowRotate, 1);
     EXPECT_EQ(f.RotateRight, 1);
     EXPECT_EQ(f.FirstEndDirection, 1); // rotated right turns the first end round
+    EXPECT_EQ(doc.game().SheetDirection, 1);
+    EXPECT_TRUE(doc.IsModified());
     EXPECT_EQ(f.ShowBroom, 1);
     EXPECT_EQ(f.OldLineSize, 3);
     EXPECT_EQ(doc.ShowGraphics, 0);
