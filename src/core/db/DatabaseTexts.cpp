@@ -58,8 +58,8 @@ QStringList storedGridNames(const GridKey& key)
 
 Server serverFromSettings()
 {
-    const QString connection =
-        Settings::readText(QStringLiteral("Preferences"), QStringLiteral("DBTestLoadConnection"), {});
+    const QString connection = Settings::readText(QStringLiteral("Preferences"),
+                                                  QStringLiteral("DBTestLoadConnection"), {});
     if (!connection.isEmpty())
         return {connectionValue(connection, QStringLiteral("Data Source=")),
                 connectionValue(connection, QStringLiteral("Initial Catalog="))};
@@ -159,7 +159,8 @@ QStringList settingsMirrorStatements(const QString& clientId, const QString& wor
 
 QString getStatement(const QString& clientId, const QString& workstation)
 {
-    return QStringLiteral("cp_GetReg %1, %2, null, null").arg(quoted(clientId), quoted(workstation));
+    return QStringLiteral("cp_GetReg %1, %2, null, null")
+        .arg(quoted(clientId), quoted(workstation));
 }
 
 } // namespace DatabaseTexts

@@ -87,9 +87,9 @@ bool ConfigurationPage::check(Prompts& prompts)
         return false;
     }
     if (info.isDir()) {
-        prompts.message(tr("%1 is a folder, not a configuration file.")
-                            .arg(QDir::toNativeSeparators(path)),
-                        Prompts::Icon::Error);
+        prompts.message(
+            tr("%1 is a folder, not a configuration file.").arg(QDir::toNativeSeparators(path)),
+            Prompts::Icon::Error);
         return false;
     }
     if (!info.exists() && path != confirmedMissing_) {
@@ -116,6 +116,4 @@ void ConfigurationPage::write()
     writeTypes(Key::Types::CommentN, commentTypes);
 }
 
-void ConfigurationPage::apply(const PreferencesTarget&)
-{
-}
+void ConfigurationPage::apply(const PreferencesTarget&) {}

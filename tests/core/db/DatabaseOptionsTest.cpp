@@ -66,10 +66,10 @@ TEST(DatabaseOptionsParse, IdentifiersAreWholeDecimalNumbersInTheStoredRange)
         const char* text;
         std::optional<int> value;
     };
-    for (const Case& c : {Case{"42", 42}, Case{" 17 ", 17}, Case{"-1", -1}, Case{"32767", 32767},
-                          Case{"32768", std::nullopt}, Case{"-2", std::nullopt},
-                          Case{"", std::nullopt}, Case{"0x10", std::nullopt},
-                          Case{"4.5", std::nullopt}, Case{"12a", std::nullopt}})
+    for (const Case& c :
+         {Case{"42", 42}, Case{" 17 ", 17}, Case{"-1", -1}, Case{"32767", 32767},
+          Case{"32768", std::nullopt}, Case{"-2", std::nullopt}, Case{"", std::nullopt},
+          Case{"0x10", std::nullopt}, Case{"4.5", std::nullopt}, Case{"12a", std::nullopt}})
         EXPECT_EQ(DatabaseOptions::parseId(QString::fromLatin1(c.text)), c.value) << c.text;
 }
 

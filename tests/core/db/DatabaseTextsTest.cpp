@@ -11,8 +11,7 @@ namespace {
 using namespace DatabaseTexts;
 
 class DatabaseTextsTest : public SettingsTest
-{
-};
+{};
 
 TEST_F(DatabaseTextsTest, ConnectionTextNamesServerDatabaseAndWorkstation)
 {
@@ -31,8 +30,9 @@ TEST_F(DatabaseTextsTest, ConnectionTextNamesServerDatabaseAndWorkstation)
     EXPECT_EQ(server.database, QStringLiteral("RESULTS"));
 
     // A stored connection wins; its last value runs to the end of the text.
-    Settings::writeText(pref, QStringLiteral("DBTestLoadConnection"),
-                        QStringLiteral("Provider=X;Data Source=db.example;Initial Catalog=WCC2014"));
+    Settings::writeText(
+        pref, QStringLiteral("DBTestLoadConnection"),
+        QStringLiteral("Provider=X;Data Source=db.example;Initial Catalog=WCC2014"));
     server = serverFromSettings();
     EXPECT_EQ(server.server, QStringLiteral("db.example"));
     EXPECT_EQ(server.database, QStringLiteral("WCC2014"));
@@ -45,8 +45,8 @@ TEST_F(DatabaseTextsTest, StatementsCarryTheValueWithItsDefaultAndTheWorkstation
         const auto it = std::find_if(keys.begin(), keys.end(), [&](const MirroredKey& k) {
             return k.section == section && k.name == name;
         });
-        return it == keys.end() ? QString() : setStatement(*it, QStringLiteral("C1"),
-                                                           QStringLiteral("PC7"));
+        return it == keys.end() ? QString()
+                                : setStatement(*it, QStringLiteral("C1"), QStringLiteral("PC7"));
     };
     EXPECT_EQ(statementFor(QStringLiteral("Options"), QStringLiteral("SecondsPerEnd")),
               QStringLiteral("cp_SetReg 'C1', null, 'Options', 'SecondsPerEnd', 'N', null, 438"));
@@ -58,24 +58,29 @@ TEST_F(DatabaseTextsTest, StatementsCarryTheValueWithItsDefaultAndTheWorkstation
     // the extra names, a negative integer as its unsigned word, quotes doubled.
     Settings::writeText(QStringLiteral("Types"), QStringLiteral("Remark9"),
                         QStringLiteral("coach's call"));
-    EXPECT_EQ(statementFor(QStringLiteral("Types"), QStringLiteral("Remark9")),
-              QStringLiteral("cp_SetReg 'C1', null, 'Types', 'Remark9', 'T', 'coach''s call', null"));
+    EXPECT_EQ(
+        statementFor(QStringLiteral("Types"), QStringLiteral("Remark9")),
+        QStringLiteral("cp_SetReg 'C1', null, 'Types', 'Remark9', 'T', 'coach''s call', null"));
     EXPECT_EQ(statementFor(QStringLiteral("Colors"), QStringLiteral("6FeetB")),
               QStringLiteral("cp_SetReg 'C1', null, 'Colors', '6FeetB', 'N', null, 255"));
-    EXPECT_EQ(statementFor(QStringLiteral("Options"), QStringLiteral("PNGResolutionMIS")),
-              QStringLiteral("cp_SetReg 'C1', null, 'Options', 'PNGResolutionMIS', 'N', null, 180"));
-    EXPECT_EQ(statementFor(QStringLiteral("MRU"), QStringLiteral("CompetitionID")),
-              QStringLiteral("cp_SetReg 'C1', null, 'MRU', 'CompetitionID', 'N', null, 4294967295"));
+    EXPECT_EQ(
+        statementFor(QStringLiteral("Options"), QStringLiteral("PNGResolutionMIS")),
+        QStringLiteral("cp_SetReg 'C1', null, 'Options', 'PNGResolutionMIS', 'N', null, 180"));
+    EXPECT_EQ(
+        statementFor(QStringLiteral("MRU"), QStringLiteral("CompetitionID")),
+        QStringLiteral("cp_SetReg 'C1', null, 'MRU', 'CompetitionID', 'N', null, 4294967295"));
     EXPECT_TRUE(statementFor(QStringLiteral("Types"), QStringLiteral("Remark09")).isEmpty());
     EXPECT_TRUE(statementFor(QStringLiteral("Feeder"), QStringLiteral("UseFeeder"))
                     .endsWith(QStringLiteral("'N', null, 0")));
 
     // Tagging-button keys are mirrored as far as they are stored.
-    EXPECT_TRUE(statementFor(QStringLiteral("Setup"), QStringLiteral("TaggingButton2-3")).isEmpty());
+    EXPECT_TRUE(
+        statementFor(QStringLiteral("Setup"), QStringLiteral("TaggingButton2-3")).isEmpty());
     Settings::writeText(QStringLiteral("Setup"), QStringLiteral("TaggingButton2-3"),
                         QStringLiteral("Hit"));
-    EXPECT_EQ(statementFor(QStringLiteral("Setup"), QStringLiteral("TaggingButton2-3")),
-              QStringLiteral("cp_SetReg 'C1', null, 'Setup', 'TaggingButton2-3', 'T', 'Hit', null"));
+    EXPECT_EQ(
+        statementFor(QStringLiteral("Setup"), QStringLiteral("TaggingButton2-3")),
+        QStringLiteral("cp_SetReg 'C1', null, 'Setup', 'TaggingButton2-3', 'T', 'Hit', null"));
 
     EXPECT_EQ(settingsMirrorStatements(QStringLiteral("C1"), QStringLiteral("PC7")).size(),
               qsizetype(mirroredKeys().size()));

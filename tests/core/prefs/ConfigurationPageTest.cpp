@@ -46,9 +46,12 @@ TEST_F(ConfigurationPageTest, LoadsTheChoiceTheRunningFileAndTheNonEmptyTypesInO
     Settings::write(Key::Setup::Config, 0);
     applicationConfig().path = files_.filePath(QStringLiteral("running.config"));
     Settings::writeText(QStringLiteral("Types"), QStringLiteral("Remark0"), QStringLiteral("Wide"));
-    Settings::writeText(QStringLiteral("Types"), QStringLiteral("Remark3"), QStringLiteral("Heavy"));
-    Settings::writeText(QStringLiteral("Types"), QStringLiteral("Remark19"), QStringLiteral("Late"));
-    Settings::writeText(QStringLiteral("Types"), QStringLiteral("Remark20"), QStringLiteral("Beyond"));
+    Settings::writeText(QStringLiteral("Types"), QStringLiteral("Remark3"),
+                        QStringLiteral("Heavy"));
+    Settings::writeText(QStringLiteral("Types"), QStringLiteral("Remark19"),
+                        QStringLiteral("Late"));
+    Settings::writeText(QStringLiteral("Types"), QStringLiteral("Remark20"),
+                        QStringLiteral("Beyond"));
     Settings::writeText(QStringLiteral("Types"), QStringLiteral("Comment1"), QStringLiteral("Ice"));
     page_.load({});
     EXPECT_FALSE(page_.useFile());
@@ -135,7 +138,8 @@ TEST_F(ConfigurationPageTest, SettingsLocationIsTheStoreFile)
     Settings::write(Key::Setup::Config, 1);
     QSettings().sync();
     EXPECT_TRUE(QFileInfo::exists(ConfigurationPage::settingsLocation()));
-    EXPECT_EQ(ConfigurationPage::settingsLocation(), QDir::toNativeSeparators(QSettings().fileName()));
+    EXPECT_EQ(ConfigurationPage::settingsLocation(),
+              QDir::toNativeSeparators(QSettings().fileName()));
 }
 
 } // namespace
