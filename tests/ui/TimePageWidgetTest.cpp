@@ -2,13 +2,19 @@
 
 #include "core/base/Settings.h"
 #include "core/base/SettingsKeys.h"
+#include "core/files/Document.h"
 #include "core/prefs/TimePage.h"
+#include "ui/prefs/GeneralPageWidget.h"
+#include "ui/prefs/PreferencesDialog.h"
 
+#include "support/ScriptedPrompts.h"
 #include "support/TestSettings.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
 
 namespace {
 
@@ -63,4 +69,54 @@ TEST_F(TimePageWidgetTest, BadMinutesAreRefusedInTheFieldAndNeverWritten)
     EXPECT_TRUE(widget_.hint()->isHidden());
     page_.write();
     EXPECT_EQ(Settings::read(Key::Options::SecondsPerEndMD), 365);
+}
+
+// In the dialog: the time settings are written only when the Time tab was shown,
+// and a refused field keeps OK from writing anything.
+TEST_F(TimePageWidgetTest, TheDialogWritesTheTimeTabOnlyWhenShown)
+{
+    const QString options = QStringLiteral("Options");
+    const QStringList timeKeys{QStringLiteral("ShowGameTimer"),   QStringLiteral("GameTimerStartOnTask"),
+                               QStringLiteral("GameTimerStopOnPoints"), QStringLiteral("GameTimerStopOnOK"),
+                               QStringLiteral("GameTimerToComment"), QStringLiteral("ShowStopwatch"),
+                               QStringLiteral("StopwatchToComment"), QStringLiteral("SecondsPerEnd")};
+    CTALVStatsDoc doc;
+    ScriptedPrompts prompts;
+    const auto open = [&] {
+        std::vector<PreferencesTab> tabs;
+        tabs.push_back(GeneralPageWidget::makeTab());
+        auto page = std::make_unique<TimePage>();
+        auto* widget = new TimePageWidget(*page);
+        PreferencesTab time;
+        time.slot = PreferencesSlot::Time;
+        time.title = QStringLiteral("Time");
+        time.widget = widget;
+        time.showValues = [widget] { widget->showValues(); };
+        time.page = std::move(page);
+        tabs.push_back(std::move(time));
+        return std::make_unique<CPreferencesDialog>(PreferencesTarget{&doc, nullptr},
+                                                    std::move(tabs), &prompts);
+    };
+
+    auto dialog = open();
+    dialog->okButton()->click();
+    for (const QString& key : timeKeys)
+        EXPECT_FALSE(Settings::contains(options, key)) << qPrintable(key);
+
+    dialog = open();
+    dialog->tabWidget()->setCurrentIndex(1);
+    auto* time = qobject_cast<TimePageWidget*>(dialog->tabWidget()->widget(1));
+    ASSERT_TRUE(time);
+    EXPECT_EQ(time->minutesBox()->text(), QStringLiteral("7"));
+    time->secondsBox()->setText(QStringLiteral("61"));
+    dialog->okButton()->click();
+    EXPECT_NE(dialog->result(), QDialog::Accepted);
+    for (const QString& key : timeKeys)
+        EXPECT_FALSE(Settings::contains(options, key)) << qPrintable(key);
+
+    time->secondsBox()->setText(QStringLiteral("30"));
+    dialog->okButton()->click();
+    EXPECT_EQ(Settings::read(Key::Options::SecondsPerEnd), 450);
+    EXPECT_EQ(Settings::read(Key::Options::ShowGameTimer), 1);
+    EXPECT_EQ(Settings::read(Key::Options::GameTimerStopOnOK), 0);
 }
