@@ -22,6 +22,7 @@ DatabaseOptionsDialog::DatabaseOptionsDialog(CTALVStatsDoc& doc, const QStringLi
       buttons_(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this))
 {
     setWindowTitle(tr("Database options"));
+    setMinimumWidth(320);
     event_->setObjectName(QStringLiteral("eventId"));
     event_->setAccessibleName(tr("Event identifier"));
     session_->setObjectName(QStringLiteral("sessionId"));
