@@ -106,7 +106,9 @@ Values Values::load()
     if (readFlag(Key::Options::ShowRotate))
         v.rotation = readFlag(Key::Options::RotateRight) ? Rotation::Right : Rotation::Left;
     v.firstEndDirection = readFlag(Key::Options::FirstEndDirection);
-    v.resolution = Settings::read(Key::Options::PNGResolution);
+    // As the image export reads it, so a hand-edited store does not show a
+    // refused field.
+    v.resolution = ImageFiles::resolutionSetting();
     v.stoneSize =
         Settings::readClamped(Key::Preferences::Stonesize, StoneSizeMin, StoneSizeMax);
     v.houseSize = std::clamp(Settings::read(Key::Preferences::Teesize) / 10, HouseSizeMin,

@@ -3,6 +3,7 @@
 #include "PreferencesPage.h"
 
 #include "core/base/SettingsKeys.h"
+#include "core/house/ImageFiles.h"
 
 #include <QString>
 
@@ -21,7 +22,7 @@ inline constexpr int HouseSizeMin = 8, HouseSizeMax = 20; // Teesize / 10
 inline constexpr int LineSizeMin = 0, LineSizeMax = 4;
 inline constexpr int StoneAMin = 0, StoneAMax = 200;
 // Export resolution accepted in the field, dots per inch (the image writer's limit).
-inline constexpr int ResolutionMin = 1, ResolutionMax = 4000;
+inline constexpr int ResolutionMin = 1, ResolutionMax = ImageFiles::MaxResolution;
 
 // The rotation box: clear, ticked, third state.
 enum class Rotation

@@ -99,7 +99,12 @@ TEST_F(GraphicsPageTest, SizesLoadClampedAndWriteBack)
     Settings::write(Key::Preferences::Teesize, 125);
     Settings::write(Key::Preferences::Stonesize, 300);
     Settings::write(Key::Options::OldLineSize, -2);
+    Settings::write(Key::Options::PNGResolution, 0);
     page.load({});
+    EXPECT_EQ(page.values.resolution, 300); // as the image export reads it
+    Settings::write(Key::Options::PNGResolution, 9000);
+    page.load({});
+    EXPECT_EQ(page.values.resolution, ResolutionMax);
     EXPECT_EQ(page.values.houseSize, 12);
     EXPECT_EQ(page.values.stoneSize, StoneSizeMax);
     EXPECT_EQ(page.values.lineSize, 0);
