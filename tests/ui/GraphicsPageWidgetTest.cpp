@@ -86,14 +86,17 @@ TEST_F(GraphicsPageWidgetTest, ColourChooserStartsFromTheCurrentColourAndSetsItA
     EXPECT_FALSE(Settings::contains(QStringLiteral("Colors"), QStringLiteral("IceAlertR")));
 
     widget_->saveColoursButton()->click();
-    EXPECT_EQ(Settings::readColor(Key::Colors::IceAlert), std::uint32_t(fromQColor(QColor(1, 2, 3))));
-    EXPECT_EQ(Settings::readColor(Key::Colors::Button2), std::uint32_t(fromQColor(QColor(1, 2, 3))));
+    EXPECT_EQ(Settings::readColor(Key::Colors::IceAlert),
+              std::uint32_t(fromQColor(QColor(1, 2, 3))));
+    EXPECT_EQ(Settings::readColor(Key::Colors::Button2),
+              std::uint32_t(fromQColor(QColor(1, 2, 3))));
 
     widget_->resetColoursButton()->click(); // sets, does not write
     EXPECT_EQ(doc.fields().Light, fromQColor(QColor(255, 255, 0)));
     EXPECT_EQ(doc.fields().IceAlert, fromQColor(QColor(200, 255, 255)));
     EXPECT_EQ(AppColours::button(2), toQColor(qint32(Key::Colors::Button2.defaultValue())));
-    EXPECT_EQ(Settings::readColor(Key::Colors::IceAlert), std::uint32_t(fromQColor(QColor(1, 2, 3))));
+    EXPECT_EQ(Settings::readColor(Key::Colors::IceAlert),
+              std::uint32_t(fromQColor(QColor(1, 2, 3))));
 }
 
 TEST_F(GraphicsPageWidgetTest, HouseColoursNeedAGame)

@@ -76,10 +76,11 @@ TEST_F(TimePageWidgetTest, BadMinutesAreRefusedInTheFieldAndNeverWritten)
 TEST_F(TimePageWidgetTest, TheDialogWritesTheTimeTabOnlyWhenShown)
 {
     const QString options = QStringLiteral("Options");
-    const QStringList timeKeys{QStringLiteral("ShowGameTimer"),   QStringLiteral("GameTimerStartOnTask"),
-                               QStringLiteral("GameTimerStopOnPoints"), QStringLiteral("GameTimerStopOnOK"),
-                               QStringLiteral("GameTimerToComment"), QStringLiteral("ShowStopwatch"),
-                               QStringLiteral("StopwatchToComment"), QStringLiteral("SecondsPerEnd")};
+    const QStringList timeKeys{
+        QStringLiteral("ShowGameTimer"),         QStringLiteral("GameTimerStartOnTask"),
+        QStringLiteral("GameTimerStopOnPoints"), QStringLiteral("GameTimerStopOnOK"),
+        QStringLiteral("GameTimerToComment"),    QStringLiteral("ShowStopwatch"),
+        QStringLiteral("StopwatchToComment"),    QStringLiteral("SecondsPerEnd")};
     CTALVStatsDoc doc;
     ScriptedPrompts prompts;
     const auto open = [&] {

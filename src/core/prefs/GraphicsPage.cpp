@@ -21,9 +21,9 @@ constexpr std::array<int, 6> Presets{0, 27, 87, 113, 173, 200};
 
 // The house colours in menu order, then the button colours.
 const std::array<const ColorKey*, ColourCount> Keys{
-    &Key::Colors::Lines,   &Key::Colors::Ice,     &Key::Colors::IceAlert, &Key::Colors::SixFeet,
+    &Key::Colors::Lines,    &Key::Colors::Ice,     &Key::Colors::IceAlert, &Key::Colors::SixFeet,
     &Key::Colors::FourFeet, &Key::Colors::TwoFeet, &Key::Colors::Tee,      &Key::Colors::Dark,
-    &Key::Colors::Light,   &Key::Colors::Button1, &Key::Colors::Button2,  &Key::Colors::Button3,
+    &Key::Colors::Light,    &Key::Colors::Button1, &Key::Colors::Button2,  &Key::Colors::Button3,
     &Key::Colors::Button4};
 
 const std::array<ColourElement, FirstButtonColour> Elements{
@@ -109,10 +109,9 @@ Values Values::load()
     // As the image export reads it, so a hand-edited store does not show a
     // refused field.
     v.resolution = ImageFiles::resolutionSetting();
-    v.stoneSize =
-        Settings::readClamped(Key::Preferences::Stonesize, StoneSizeMin, StoneSizeMax);
-    v.houseSize = std::clamp(Settings::read(Key::Preferences::Teesize) / 10, HouseSizeMin,
-                             HouseSizeMax);
+    v.stoneSize = Settings::readClamped(Key::Preferences::Stonesize, StoneSizeMin, StoneSizeMax);
+    v.houseSize =
+        std::clamp(Settings::read(Key::Preferences::Teesize) / 10, HouseSizeMin, HouseSizeMax);
     v.lineSize = Settings::readClamped(Key::Options::OldLineSize, LineSizeMin, LineSizeMax);
     v.stoneA = stoneAPosition(Settings::read(Key::Options::MixedDoubles_StoneA));
     return v;

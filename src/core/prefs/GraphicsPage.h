@@ -42,9 +42,9 @@ int stoneAPreset(int index);
 int presetOfPosition(int position);
 
 // The texts beside the sliders.
-QString stoneSizeText(int percent);   // "100%"
-QString houseSizeText(int tenths);    // "100%" for 10
-QString stoneAText(int position);     // "+0%" for 100, "-73%" for 27
+QString stoneSizeText(int percent); // "100%"
+QString houseSizeText(int tenths);  // "100%" for 10
+QString stoneAText(int position);   // "+0%" for 100, "-73%" for 27
 
 // The resolution typed in the field, or nothing when it is not a whole number in
 // ResolutionMin..ResolutionMax.
@@ -60,10 +60,10 @@ struct Values
     Rotation rotation = Rotation::Off;
     int firstEndDirection = 0; // 0 or 1
     int resolution = 300;
-    int stoneSize = 100;  // percent
-    int houseSize = 10;   // tenths of the house size percent
+    int stoneSize = 100; // percent
+    int houseSize = 10;  // tenths of the house size percent
     int lineSize = 1;
-    int stoneA = 100;     // slider position
+    int stoneA = 100; // slider position
 
     static Values load();
     // Writes every value to the settings.

@@ -81,7 +81,8 @@ Values Values::load()
     v.toComment = flag(Key::Options::GameTimerToComment, 1);
     v.showStopwatch = flag(Key::Options::ShowStopwatch, 1);
     v.stopwatchToComment = flag(Key::Options::StopwatchToComment, 1);
-    const int total = std::clamp(Settings::read(currentSecondsKey()), 0, MinutesMax * 60 + SecondsMax);
+    const int total =
+        std::clamp(Settings::read(currentSecondsKey()), 0, MinutesMax * 60 + SecondsMax);
     v.minutes = total / 60;
     v.seconds = total % 60;
     return v;
@@ -120,8 +121,7 @@ void apply(ShotEntryController& form)
     timer.GameTimerStopOnPoints = Settings::read(Key::Options::GameTimerStopOnPoints) != 0;
     timer.GameTimerStopOnOK = Settings::read(Key::Options::GameTimerStopOnOK) != 0;
     timer.GameTimerToComment = Settings::read(Key::Options::GameTimerToComment) != 0;
-    form.stopwatch().StopwatchToComment =
-        Settings::read(Key::Options::StopwatchToComment) != 0;
+    form.stopwatch().StopwatchToComment = Settings::read(Key::Options::StopwatchToComment) != 0;
     // The two bars follow their switches through the form's own commands.
     if (timer.ShowGameTimer != (Settings::read(Key::Options::ShowGameTimer) != 0))
         form.Command(EntryCommand::ShowGameTimer);

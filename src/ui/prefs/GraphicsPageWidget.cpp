@@ -84,9 +84,9 @@ GraphicsPageWidget::GraphicsPageWidget(GraphicsPage& page, PreferencesTarget tar
     stoneSizeText_ = valueLabel(sizes);
     houseSizeText_ = valueLabel(sizes);
     lineSizeText_ = valueLabel(sizes);
-    const std::array<std::tuple<QSlider*, QLabel*>, 3> rows{
-        std::tuple{stoneSize_, stoneSizeText_}, std::tuple{houseSize_, houseSizeText_},
-        std::tuple{lineSize_, lineSizeText_}};
+    const std::array<std::tuple<QSlider*, QLabel*>, 3> rows{std::tuple{stoneSize_, stoneSizeText_},
+                                                            std::tuple{houseSize_, houseSizeText_},
+                                                            std::tuple{lineSize_, lineSizeText_}};
     for (int row = 0; row < 3; ++row) {
         auto [slider, text] = rows[std::size_t(row)];
         auto* label = new QLabel(slider->accessibleName() + QLatin1Char(':'), sizes);
@@ -157,13 +157,16 @@ GraphicsPageWidget::GraphicsPageWidget(GraphicsPage& page, PreferencesTarget tar
     layout->addWidget(colours, 2, 0, 1, 2);
     layout->setRowStretch(3, 1);
 
-    connect(showGraphics_, &QCheckBox::toggled, this, [this](bool on) { page_.values.showGraphics = on; });
-    connect(showTarget_, &QCheckBox::toggled, this, [this](bool on) { page_.values.showTarget = on; });
-    connect(showBroom_, &QCheckBox::toggled, this, [this](bool on) { page_.values.showBroom = on; });
+    connect(showGraphics_, &QCheckBox::toggled, this,
+            [this](bool on) { page_.values.showGraphics = on; });
+    connect(showTarget_, &QCheckBox::toggled, this,
+            [this](bool on) { page_.values.showTarget = on; });
+    connect(showBroom_, &QCheckBox::toggled, this,
+            [this](bool on) { page_.values.showBroom = on; });
     connect(rotation_, &QCheckBox::stateChanged, this, [this](int state) {
-        page_.values.rotation = state == Qt::Unchecked      ? Rotation::Off
-                                : state == Qt::Checked      ? Rotation::Left
-                                                            : Rotation::Right;
+        page_.values.rotation = state == Qt::Unchecked ? Rotation::Off
+                                : state == Qt::Checked ? Rotation::Left
+                                                       : Rotation::Right;
     });
     connect(direction1_, &QRadioButton::toggled, this,
             [this](bool on) { page_.values.firstEndDirection = on ? 1 : 0; });
@@ -263,8 +266,8 @@ void GraphicsPageWidget::resolutionEdited(const QString& text)
 {
     const bool accepted = page_.setResolutionText(text);
     resolutionHint_->setVisible(!accepted);
-    resolution_->setStyleSheet(accepted ? QString()
-                                        : QStringLiteral("QLineEdit { border: 1px solid #b00000 }"));
+    resolution_->setStyleSheet(
+        accepted ? QString() : QStringLiteral("QLineEdit { border: 1px solid #b00000 }"));
 }
 
 QColor GraphicsPageWidget::colour(int index) const
@@ -272,7 +275,8 @@ QColor GraphicsPageWidget::colour(int index) const
     if (index >= FirstButtonColour)
         return AppColours::button(index - FirstButtonColour + 1);
     if (target_.document)
-        return toQColor(qint32(currentColours(*target_.document, buttonColours())[std::size_t(index)]));
+        return toQColor(
+            qint32(currentColours(*target_.document, buttonColours())[std::size_t(index)]));
     return toQColor(qint32(Settings::readColor(colourKey(index))));
 }
 

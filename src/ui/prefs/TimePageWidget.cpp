@@ -14,14 +14,13 @@ TimePageWidget::TimePageWidget(TimePage& page, QWidget* parent) : QWidget(parent
 {
     auto* timer = new QGroupBox(tr("Game timer"), this);
     auto* stopwatch = new QGroupBox(tr("Stopwatch"), this);
-    const std::array<QString, SwitchCount> texts{
-        tr("Show the &game timer"),
-        tr("&Start the timer when a task is chosen"),
-        tr("Stop the timer when &points are chosen"),
-        tr("Stop the timer on &OK"),
-        tr("Write the time left into the &comment"),
-        tr("Show the sto&pwatch"),
-        tr("Write the stopwatch time into the co&mment")};
+    const std::array<QString, SwitchCount> texts{tr("Show the &game timer"),
+                                                 tr("&Start the timer when a task is chosen"),
+                                                 tr("Stop the timer when &points are chosen"),
+                                                 tr("Stop the timer on &OK"),
+                                                 tr("Write the time left into the &comment"),
+                                                 tr("Show the sto&pwatch"),
+                                                 tr("Write the stopwatch time into the co&mment")};
     auto* timerLayout = new QVBoxLayout(timer);
     auto* stopwatchLayout = new QVBoxLayout(stopwatch);
     for (int i = 0; i < SwitchCount; ++i) {
@@ -29,8 +28,7 @@ TimePageWidget::TimePageWidget(TimePage& page, QWidget* parent) : QWidget(parent
         auto* box = new QCheckBox(texts[std::size_t(i)], ofStopwatch ? stopwatch : timer);
         (ofStopwatch ? stopwatchLayout : timerLayout)->addWidget(box);
         boxes_[std::size_t(i)] = box;
-        connect(box, &QCheckBox::toggled, this,
-                [this, i](bool on) { switched(Switch(i), on); });
+        connect(box, &QCheckBox::toggled, this, [this, i](bool on) { switched(Switch(i), on); });
     }
 
     auto* end = new QGroupBox(tr("Thinking time per end"), this);
@@ -73,8 +71,8 @@ void TimePageWidget::showValues()
 {
     showing_ = true;
     const TimePrefs::Values& v = page_.values;
-    const std::array<bool, SwitchCount> on{v.showGameTimer, v.startOnTask,   v.stopOnPoints,
-                                           v.stopOnOK,      v.toComment,     v.showStopwatch,
+    const std::array<bool, SwitchCount> on{v.showGameTimer,     v.startOnTask, v.stopOnPoints,
+                                           v.stopOnOK,          v.toComment,   v.showStopwatch,
                                            v.stopwatchToComment};
     for (int i = 0; i < SwitchCount; ++i)
         boxes_[std::size_t(i)]->setChecked(on[std::size_t(i)]);

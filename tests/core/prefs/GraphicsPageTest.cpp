@@ -32,8 +32,8 @@ TEST(GraphicsPrefsRules, StoneAPositionAndSetting)
                          Case{2470, 200}, Case{9000, 200}})
         EXPECT_EQ(stoneAPosition(c.setting), c.position) << c.setting;
     // round(position * 3.2) + 1830
-    for (const Case c : {Case{1830, 0}, Case{1916, 27}, Case{2108, 87}, Case{2150, 100},
-                         Case{2470, 200}})
+    for (const Case c :
+         {Case{1830, 0}, Case{1916, 27}, Case{2108, 87}, Case{2150, 100}, Case{2470, 200}})
         EXPECT_EQ(stoneASetting(c.position), c.setting) << c.position;
 }
 
@@ -160,8 +160,8 @@ TEST_F(GraphicsPageTest, StoneAEnabledOnlyForMixedDoublesUpToState5)
         int mixedDoubles, state;
         bool enabled;
     };
-    for (const Case c : {Case{1, 1, true}, Case{1, 5, true}, Case{1, 6, false},
-                         Case{0, 5, false}}) {
+    for (const Case c :
+         {Case{1, 1, true}, Case{1, 5, true}, Case{1, 6, false}, Case{0, 5, false}}) {
         CTALVStatsDoc doc;
         doc.game().MixedDoubles = c.mixedDoubles;
         doc.game().GameState = c.state;

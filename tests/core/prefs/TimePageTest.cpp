@@ -31,9 +31,9 @@ TEST_F(TimePageTest, VariantChoosesTheSecondsKey)
         const char* key;
     };
     // A store with both flags set reads and writes the same key.
-    for (const Case c : {Case{0, 0, "SecondsPerEnd"}, Case{0, 1, "SecondsPerEndMD"},
-                         Case{1, 0, "SecondsPerEndWh"}, Case{1, 1, "SecondsPerEndWh"},
-                         Case{2, 0, "SecondsPerEnd"}}) {
+    for (const Case c :
+         {Case{0, 0, "SecondsPerEnd"}, Case{0, 1, "SecondsPerEndMD"}, Case{1, 0, "SecondsPerEndWh"},
+          Case{1, 1, "SecondsPerEndWh"}, Case{2, 0, "SecondsPerEnd"}}) {
         for (const char* k : {"SecondsPerEnd", "SecondsPerEndMD", "SecondsPerEndWh"})
             Settings::remove(QStringLiteral("Options"), QString::fromLatin1(k));
         Settings::write(Key::Options::Wheelchair, c.wheelchair);
@@ -50,8 +50,8 @@ TEST_F(TimePageTest, VariantChoosesTheSecondsKey)
         EXPECT_EQ(Settings::readInt(QStringLiteral("Options"), key, -1), 361) << c.key;
         for (const char* other : {"SecondsPerEnd", "SecondsPerEndMD", "SecondsPerEndWh"}) {
             if (key != QLatin1String(other)) {
-                EXPECT_FALSE(Settings::contains(QStringLiteral("Options"),
-                                                QString::fromLatin1(other)))
+                EXPECT_FALSE(
+                    Settings::contains(QStringLiteral("Options"), QString::fromLatin1(other)))
                     << c.key << " wrote " << other;
             }
         }
