@@ -1231,10 +1231,6 @@ Chaque page peut être rouverte seule plus tard depuis le menu Partie.</translat
         <translation>&amp;Enregistrer les couleurs</translation>
     </message>
     <message>
-        <source>Rese&amp;t colours</source>
-        <translation>Rétablir les co&amp;uleurs</translation>
-    </message>
-    <message>
         <source>Lines</source>
         <translation>Lignes</translation>
     </message>
@@ -1273,6 +1269,10 @@ Chaque page peut être rouverte seule plus tard depuis le menu Partie.</translat
     <message>
         <source>Button colour %1</source>
         <translation>Couleur de bouton %1</translation>
+    </message>
+    <message>
+        <source>Reset co&amp;lours</source>
+        <translation>Rétablir les co&amp;uleurs</translation>
     </message>
 </context>
 <context>
@@ -1937,10 +1937,6 @@ Chaque page peut être rouverte seule plus tard depuis le menu Partie.</translat
         <translation>Écrire le temps restant dans le &amp;commentaire</translation>
     </message>
     <message>
-        <source>Show the sto&amp;pwatch</source>
-        <translation>Afficher le c&amp;hronomètre</translation>
-    </message>
-    <message>
         <source>Write the stopwatch time into the co&amp;mment</source>
         <translation>Écrire le temps du chronomètre dans le co&amp;mmentaire</translation>
     </message>
@@ -1963,6 +1959,10 @@ Chaque page peut être rouverte seule plus tard depuis le menu Partie.</translat
     <message>
         <source>S&amp;econds:</source>
         <translation>S&amp;econdes :</translation>
+    </message>
+    <message>
+        <source>Show the stop&amp;watch</source>
+        <translation>Afficher le c&amp;hronomètre</translation>
     </message>
 </context>
 <context>

@@ -1231,10 +1231,6 @@ Jede Seite lässt sich später einzeln über das Menü Spiel öffnen.</translati
         <translation>Farben &amp;speichern</translation>
     </message>
     <message>
-        <source>Rese&amp;t colours</source>
-        <translation>Farben zu&amp;rücksetzen</translation>
-    </message>
-    <message>
         <source>Lines</source>
         <translation>Linien</translation>
     </message>
@@ -1273,6 +1269,10 @@ Jede Seite lässt sich später einzeln über das Menü Spiel öffnen.</translati
     <message>
         <source>Button colour %1</source>
         <translation>Schaltflächenfarbe %1</translation>
+    </message>
+    <message>
+        <source>Reset co&amp;lours</source>
+        <translation>Farben zu&amp;rücksetzen</translation>
     </message>
 </context>
 <context>
@@ -1937,10 +1937,6 @@ Jede Seite lässt sich später einzeln über das Menü Spiel öffnen.</translati
         <translation>Restzeit in den &amp;Kommentar schreiben</translation>
     </message>
     <message>
-        <source>Show the sto&amp;pwatch</source>
-        <translation>Stopp&amp;uhr anzeigen</translation>
-    </message>
-    <message>
         <source>Write the stopwatch time into the co&amp;mment</source>
         <translation>Stoppuhrzeit in den Ko&amp;mmentar schreiben</translation>
     </message>
@@ -1963,6 +1959,10 @@ Jede Seite lässt sich später einzeln über das Menü Spiel öffnen.</translati
     <message>
         <source>S&amp;econds:</source>
         <translation>S&amp;ekunden:</translation>
+    </message>
+    <message>
+        <source>Show the stop&amp;watch</source>
+        <translation>Stopp&amp;uhr anzeigen</translation>
     </message>
 </context>
 <context>

@@ -1231,10 +1231,6 @@ Ogni pagina può essere riaperta da sola in seguito dal menu Partita.</translati
         <translation>Sal&amp;va i colori</translation>
     </message>
     <message>
-        <source>Rese&amp;t colours</source>
-        <translation>Ripris&amp;tina i colori</translation>
-    </message>
-    <message>
         <source>Lines</source>
         <translation>Linee</translation>
     </message>
@@ -1273,6 +1269,10 @@ Ogni pagina può essere riaperta da sola in seguito dal menu Partita.</translati
     <message>
         <source>Button colour %1</source>
         <translation>Colore del pulsante %1</translation>
+    </message>
+    <message>
+        <source>Reset co&amp;lours</source>
+        <translation>Ripris&amp;tina i colori</translation>
     </message>
 </context>
 <context>
@@ -1937,10 +1937,6 @@ Ogni pagina può essere riaperta da sola in seguito dal menu Partita.</translati
         <translation>Scrivi il tempo rimanente nel &amp;commento</translation>
     </message>
     <message>
-        <source>Show the sto&amp;pwatch</source>
-        <translation>Mostra il c&amp;ronometro</translation>
-    </message>
-    <message>
         <source>Write the stopwatch time into the co&amp;mment</source>
         <translation>Scrivi il tempo del cronometro nel co&amp;mmento</translation>
     </message>
@@ -1963,6 +1959,10 @@ Ogni pagina può essere riaperta da sola in seguito dal menu Partita.</translati
     <message>
         <source>S&amp;econds:</source>
         <translation>S&amp;econdi:</translation>
+    </message>
+    <message>
+        <source>Show the stop&amp;watch</source>
+        <translation>Mostra il c&amp;ronometro</translation>
     </message>
 </context>
 <context>

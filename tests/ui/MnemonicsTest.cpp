@@ -24,9 +24,12 @@
 #include "ui/entry/TimeOutDialog.h"
 #include "ui/entry/WarningDialog.h"
 #include "ui/house/HouseView.h"
+#include "ui/prefs/ConfigurationPageWidget.h"
 #include "ui/prefs/GeneralPageWidget.h"
+#include "ui/prefs/GraphicsPageWidget.h"
 #include "ui/prefs/PreferencesDialog.h"
 #include "ui/prefs/SavePageWidget.h"
+#include "ui/prefs/TimePageWidget.h"
 #include "ui/stats/AnalysisDialog.h"
 #include "ui/stats/CommentDialog.h"
 #include "ui/stats/DiagramDialog.h"
@@ -50,6 +53,8 @@
 #include "core/entry/MisCommands.h"
 #include "core/entry/SetupWizard.h"
 #include "core/files/Document.h"
+#include "core/prefs/GraphicsPage.h"
+#include "core/prefs/TimePage.h"
 #include "core/timing/GameTimer.h"
 #include "core/timing/TimeOuts.h"
 
@@ -522,9 +527,19 @@ TEST_F(MnemonicsTest, NoTwoItemsOfAWindowPageOrMenuShareAMnemonicInAnyLanguage)
             std::vector<PreferencesTab> tabs;
             tabs.push_back(GeneralPageWidget::makeTab());
             tabs.push_back(SavePageWidget::makeTab());
+            tabs.push_back(ConfigurationPageWidget::makeTab());
             CPreferencesDialog preferences(PreferencesTarget{&doc, nullptr}, std::move(tabs),
                                            &prompts_);
             checkDialog(preferences, QStringLiteral("preferences"));
+            // The Graphics and Time pages on their own.
+            GraphicsPage graphics;
+            GraphicsPageWidget graphicsPage(graphics, PreferencesTarget{&doc, nullptr});
+            graphicsPage.show();
+            checkWindow(&graphicsPage, QStringLiteral("preferences, graphics"));
+            TimePage time;
+            TimePageWidget timePage(time);
+            timePage.show();
+            checkWindow(&timePage, QStringLiteral("preferences, time"));
         }
         {
             CTALVStatsDoc doc;

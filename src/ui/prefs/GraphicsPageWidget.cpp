@@ -142,7 +142,7 @@ GraphicsPageWidget::GraphicsPageWidget(GraphicsPage& page, PreferencesTarget tar
     }
     colourButton_->setMenu(colourMenu_);
     saveColours_ = new QPushButton(tr("&Save colours"), colours);
-    resetColours_ = new QPushButton(tr("Rese&t colours"), colours);
+    resetColours_ = new QPushButton(tr("Reset co&lours"), colours);
     auto* colourLayout = new QHBoxLayout(colours);
     colourLayout->addWidget(colourButton_);
     colourLayout->addWidget(saveColours_);

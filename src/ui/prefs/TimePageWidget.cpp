@@ -19,7 +19,7 @@ TimePageWidget::TimePageWidget(TimePage& page, QWidget* parent) : QWidget(parent
                                                  tr("Stop the timer when &points are chosen"),
                                                  tr("Stop the timer on &OK"),
                                                  tr("Write the time left into the &comment"),
-                                                 tr("Show the sto&pwatch"),
+                                                 tr("Show the stop&watch"),
                                                  tr("Write the stopwatch time into the co&mment")};
     auto* timerLayout = new QVBoxLayout(timer);
     auto* stopwatchLayout = new QVBoxLayout(stopwatch);
