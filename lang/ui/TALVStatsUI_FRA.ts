@@ -1274,6 +1274,10 @@ Chaque page peut être rouverte seule plus tard depuis le menu Partie.</translat
         <source>Reset co&amp;lours</source>
         <translation>Rétablir les co&amp;uleurs</translation>
     </message>
+    <message>
+        <source>Graphics</source>
+        <translation>Affichage</translation>
+    </message>
 </context>
 <context>
     <name>HelpCommands</name>
@@ -1963,6 +1967,10 @@ Chaque page peut être rouverte seule plus tard depuis le menu Partie.</translat
     <message>
         <source>Show the stop&amp;watch</source>
         <translation>Afficher le c&amp;hronomètre</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Temps</translation>
     </message>
 </context>
 <context>

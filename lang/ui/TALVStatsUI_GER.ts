@@ -1274,6 +1274,10 @@ Jede Seite lässt sich später einzeln über das Menü Spiel öffnen.</translati
         <source>Reset co&amp;lours</source>
         <translation>Farben zu&amp;rücksetzen</translation>
     </message>
+    <message>
+        <source>Graphics</source>
+        <translation>Grafik</translation>
+    </message>
 </context>
 <context>
     <name>HelpCommands</name>
@@ -1963,6 +1967,10 @@ Jede Seite lässt sich später einzeln über das Menü Spiel öffnen.</translati
     <message>
         <source>Show the stop&amp;watch</source>
         <translation>Stopp&amp;uhr anzeigen</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
     </message>
 </context>
 <context>

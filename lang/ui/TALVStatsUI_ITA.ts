@@ -1274,6 +1274,10 @@ Ogni pagina può essere riaperta da sola in seguito dal menu Partita.</translati
         <source>Reset co&amp;lours</source>
         <translation>Ripris&amp;tina i colori</translation>
     </message>
+    <message>
+        <source>Graphics</source>
+        <translation>Grafica</translation>
+    </message>
 </context>
 <context>
     <name>HelpCommands</name>
@@ -1963,6 +1967,10 @@ Ogni pagina può essere riaperta da sola in seguito dal menu Partita.</translati
     <message>
         <source>Show the stop&amp;watch</source>
         <translation>Mostra il c&amp;ronometro</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tempo</translation>
     </message>
 </context>
 <context>

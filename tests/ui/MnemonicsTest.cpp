@@ -528,6 +528,8 @@ TEST_F(MnemonicsTest, NoTwoItemsOfAWindowPageOrMenuShareAMnemonicInAnyLanguage)
             tabs.push_back(GeneralPageWidget::makeTab());
             tabs.push_back(SavePageWidget::makeTab());
             tabs.push_back(ConfigurationPageWidget::makeTab());
+            tabs.push_back(GraphicsPageWidget::makeTab(PreferencesTarget{&doc, nullptr}));
+            tabs.push_back(TimePageWidget::makeTab());
             CPreferencesDialog preferences(PreferencesTarget{&doc, nullptr}, std::move(tabs),
                                            &prompts_);
             checkDialog(preferences, QStringLiteral("preferences"));

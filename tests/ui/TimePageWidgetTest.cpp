@@ -86,15 +86,7 @@ TEST_F(TimePageWidgetTest, TheDialogWritesTheTimeTabOnlyWhenShown)
     const auto open = [&] {
         std::vector<PreferencesTab> tabs;
         tabs.push_back(GeneralPageWidget::makeTab());
-        auto page = std::make_unique<TimePage>();
-        auto* widget = new TimePageWidget(*page);
-        PreferencesTab time;
-        time.slot = PreferencesSlot::Time;
-        time.title = QStringLiteral("Time");
-        time.widget = widget;
-        time.showValues = [widget] { widget->showValues(); };
-        time.page = std::move(page);
-        tabs.push_back(std::move(time));
+        tabs.push_back(TimePageWidget::makeTab());
         return std::make_unique<CPreferencesDialog>(PreferencesTarget{&doc, nullptr},
                                                     std::move(tabs), &prompts);
     };

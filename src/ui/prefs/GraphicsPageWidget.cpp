@@ -327,3 +327,16 @@ std::optional<QColor> GraphicsPageWidget::runColourDialog(const QColor& current,
         return std::nullopt;
     return chosen;
 }
+
+PreferencesTab GraphicsPageWidget::makeTab(PreferencesTarget target)
+{
+    auto page = std::make_unique<GraphicsPage>();
+    auto* widget = new GraphicsPageWidget(*page, target);
+    PreferencesTab tab;
+    tab.slot = PreferencesSlot::Graphics;
+    tab.title = tr("Graphics");
+    tab.widget = widget;
+    tab.showValues = [widget] { widget->showValues(); };
+    tab.page = std::move(page);
+    return tab;
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PreferencesDialog.h"
+
 #include "core/prefs/PreferencesPage.h"
 
 #include <QColor>
@@ -32,6 +34,9 @@ public:
 
     // Shows the page's values (after it was loaded).
     void showValues();
+    // The Graphics tab of the preferences, with its own page; its colour
+    // commands act on the target's game.
+    static PreferencesTab makeTab(PreferencesTarget target);
 
     // Asks for a colour, starting from the current one; nothing when cancelled.
     // A colour dialog unless replaced (tests).

@@ -136,3 +136,16 @@ void TimePageWidget::fieldsEdited()
     hint_->setText(hints.join(QLatin1Char(' ')));
     hint_->setVisible(!hints.isEmpty());
 }
+
+PreferencesTab TimePageWidget::makeTab()
+{
+    auto page = std::make_unique<TimePage>();
+    auto* widget = new TimePageWidget(*page);
+    PreferencesTab tab;
+    tab.slot = PreferencesSlot::Time;
+    tab.title = tr("Time");
+    tab.widget = widget;
+    tab.showValues = [widget] { widget->showValues(); };
+    tab.page = std::move(page);
+    return tab;
+}

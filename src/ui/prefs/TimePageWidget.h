@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PreferencesDialog.h"
+
 #include <QWidget>
 
 #include <array>
@@ -34,6 +36,8 @@ public:
 
     // Shows the page's values (after it was loaded).
     void showValues();
+    // The Time tab of the preferences, with its own page.
+    static PreferencesTab makeTab();
 
     QCheckBox* box(Switch which) const { return boxes_[std::size_t(which)]; }
     QLineEdit* minutesBox() const { return minutes_; }
