@@ -1289,6 +1289,21 @@ Chaque page peut être rouverte seule plus tard depuis le menu Partie.</translat
     </message>
 </context>
 <context>
+    <name>LanguagePageWidget</name>
+    <message>
+        <source>Language of the &amp;program</source>
+        <translation>Langue du &amp;programme</translation>
+    </message>
+    <message>
+        <source>Language of the &amp;guidelines</source>
+        <translation>Langue des &amp;instructions</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>&amp;Edit</source>

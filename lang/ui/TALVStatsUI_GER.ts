@@ -1289,6 +1289,21 @@ Jede Seite lässt sich später einzeln über das Menü Spiel öffnen.</translati
     </message>
 </context>
 <context>
+    <name>LanguagePageWidget</name>
+    <message>
+        <source>Language of the &amp;program</source>
+        <translation>Sprache des &amp;Programms</translation>
+    </message>
+    <message>
+        <source>Language of the &amp;guidelines</source>
+        <translation>Sprache der &amp;Richtlinien</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>&amp;Edit</source>

@@ -1289,6 +1289,21 @@ Ogni pagina può essere riaperta da sola in seguito dal menu Partita.</translati
     </message>
 </context>
 <context>
+    <name>LanguagePageWidget</name>
+    <message>
+        <source>Language of the &amp;program</source>
+        <translation>Lingua del &amp;programma</translation>
+    </message>
+    <message>
+        <source>Language of the &amp;guidelines</source>
+        <translation>Lingua delle &amp;istruzioni</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Lingua</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>&amp;Edit</source>

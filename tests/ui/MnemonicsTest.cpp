@@ -27,6 +27,7 @@
 #include "ui/prefs/ConfigurationPageWidget.h"
 #include "ui/prefs/GeneralPageWidget.h"
 #include "ui/prefs/GraphicsPageWidget.h"
+#include "ui/prefs/LanguagePageWidget.h"
 #include "ui/prefs/PreferencesDialog.h"
 #include "ui/prefs/SavePageWidget.h"
 #include "ui/prefs/TimePageWidget.h"
@@ -530,6 +531,7 @@ TEST_F(MnemonicsTest, NoTwoItemsOfAWindowPageOrMenuShareAMnemonicInAnyLanguage)
             tabs.push_back(ConfigurationPageWidget::makeTab());
             tabs.push_back(GraphicsPageWidget::makeTab(PreferencesTarget{&doc, nullptr}));
             tabs.push_back(TimePageWidget::makeTab());
+            tabs.push_back(LanguagePageWidget::makeTab());
             CPreferencesDialog preferences(PreferencesTarget{&doc, nullptr}, std::move(tabs),
                                            &prompts_);
             checkDialog(preferences, QStringLiteral("preferences"));
