@@ -73,11 +73,7 @@ int writeDiagram(CTournament& tournament, const QString& path, Prompts& prompts)
     tournament.prepareForDiagram();
     const CTALVStatsDoc& scratch = tournament.scratchDocument();
     const CGame& game = scratch.game();
-    Diagram::Teams teams;
-    for (std::size_t t = 0; t < 2; ++t) {
-        teams.names[t] = game.Teams[t].Text;
-        teams.shortNames[t] = game.Teams[t].ShortName;
-    }
+    const Diagram::Teams teams = Diagram::Teams::of(game);
     const DocumentFields& fields = scratch.fields();
     const Diagram::DiagramData data =
         Diagram::ofTournament(tournament.statistics(), teams, Diagram::Choice{}, fields.Dark,

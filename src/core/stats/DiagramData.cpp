@@ -185,13 +185,17 @@ int Line::penWidth(double scale) const
     return int(scale) + 1;
 }
 
+Teams Teams::of(const CGame& game)
+{
+    return {{game.Teams[0].Text, game.Teams[1].Text},
+            {game.Teams[0].ShortName, game.Teams[1].ShortName}};
+}
+
 DiagramData ofGame(const CGame& game, const CStatsData& stats, const Choice& choice, qint32 dark,
                    qint32 light)
 {
-    const Teams teams{{game.Teams[0].Text, game.Teams[1].Text},
-                      {game.Teams[0].ShortName, game.Teams[1].ShortName}};
-    DiagramData data = build(stats, false, game.isMixedDoubles(), teams, lastPointOfGame(game),
-                             choice, dark, light);
+    DiagramData data = build(stats, false, game.isMixedDoubles(), Teams::of(game),
+                             lastPointOfGame(game), choice, dark, light);
     data.fullWidthStep = game.CurrentEnd < 2;
     for (int team = 0; team < 2; ++team) {
         ScoreRow& row = data.scores[std::size_t(team)];

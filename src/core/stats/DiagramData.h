@@ -82,6 +82,9 @@ struct Teams
 {
     std::array<QString, 2> names;
     std::array<QString, 2> shortNames;
+
+    // The names the game's two teams carry now.
+    static Teams of(const CGame& game);
 };
 
 struct DiagramData

@@ -187,15 +187,8 @@ void ConfigurationPageWidget::showValues()
 
 PreferencesTab ConfigurationPageWidget::makeTab()
 {
-    auto page = std::make_unique<ConfigurationPage>();
-    auto* widget = new ConfigurationPageWidget(*page);
-    PreferencesTab tab;
-    tab.slot = PreferencesSlot::Configuration;
-    tab.title = tr("Configuration");
-    tab.widget = widget;
-    tab.showValues = [widget] { widget->showValues(); };
-    tab.page = std::move(page);
-    return tab;
+    return makePreferencesTab<ConfigurationPageWidget, ConfigurationPage>(
+        PreferencesSlot::Configuration, tr("Configuration"));
 }
 
 void ConfigurationPageWidget::updateEnabling()

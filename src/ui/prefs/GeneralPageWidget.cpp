@@ -42,13 +42,6 @@ void GeneralPageWidget::showValues()
 
 PreferencesTab GeneralPageWidget::makeTab()
 {
-    auto page = std::make_unique<GeneralPage>();
-    auto* widget = new GeneralPageWidget(*page);
-    PreferencesTab tab;
-    tab.slot = PreferencesSlot::General;
-    tab.title = tr("General");
-    tab.widget = widget;
-    tab.showValues = [widget] { widget->showValues(); };
-    tab.page = std::move(page);
-    return tab;
+    return makePreferencesTab<GeneralPageWidget, GeneralPage>(PreferencesSlot::General,
+                                                              tr("General"));
 }

@@ -330,13 +330,6 @@ std::optional<QColor> GraphicsPageWidget::runColourDialog(const QColor& current,
 
 PreferencesTab GraphicsPageWidget::makeTab(PreferencesTarget target)
 {
-    auto page = std::make_unique<GraphicsPage>();
-    auto* widget = new GraphicsPageWidget(*page, target);
-    PreferencesTab tab;
-    tab.slot = PreferencesSlot::Graphics;
-    tab.title = tr("Graphics");
-    tab.widget = widget;
-    tab.showValues = [widget] { widget->showValues(); };
-    tab.page = std::move(page);
-    return tab;
+    return makePreferencesTab<GraphicsPageWidget, GraphicsPage>(PreferencesSlot::Graphics,
+                                                                tr("Graphics"), target);
 }

@@ -65,13 +65,6 @@ void LanguagePageWidget::showValues()
 
 PreferencesTab LanguagePageWidget::makeTab()
 {
-    auto page = std::make_unique<LanguagePage>();
-    auto* widget = new LanguagePageWidget(*page);
-    PreferencesTab tab;
-    tab.slot = PreferencesSlot::Language;
-    tab.title = tr("Language");
-    tab.widget = widget;
-    tab.showValues = [widget] { widget->showValues(); };
-    tab.page = std::move(page);
-    return tab;
+    return makePreferencesTab<LanguagePageWidget, LanguagePage>(PreferencesSlot::Language,
+                                                                tr("Language"));
 }

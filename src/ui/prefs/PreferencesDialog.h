@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class QPushButton;
@@ -34,6 +35,23 @@ struct PreferencesTab
     QWidget* widget = nullptr; // the dialog takes it over
     std::function<void()> showValues;
 };
+
+// A tab of a page and the widget that edits it: the widget is made over the
+// page (and the further arguments) and shows its values when the tab loads.
+template <typename Widget, typename Page, typename... WidgetArgs>
+PreferencesTab makePreferencesTab(PreferencesSlot slot, const QString& title,
+                                  WidgetArgs&&... widgetArgs)
+{
+    auto page = std::make_unique<Page>();
+    auto* widget = new Widget(*page, std::forward<WidgetArgs>(widgetArgs)...);
+    PreferencesTab tab;
+    tab.slot = slot;
+    tab.title = title;
+    tab.widget = widget;
+    tab.showValues = [widget] { widget->showValues(); };
+    tab.page = std::move(page);
+    return tab;
+}
 
 // The modal Preferences dialog: the tabs given (in their slot order), OK,
 // Cancel and Apply. A tab's page loads when the tab is first shown; OK and

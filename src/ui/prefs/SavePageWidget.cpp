@@ -14,8 +14,8 @@
 namespace {
 
 constexpr std::array<SavePage::AutoSave, 4> kChoices{
-    SavePage::AutoSave::Interval1, SavePage::AutoSave::Interval4,
-    SavePage::AutoSave::Interval16, SavePage::AutoSave::Off};
+    SavePage::AutoSave::Interval1, SavePage::AutoSave::Interval4, SavePage::AutoSave::Interval16,
+    SavePage::AutoSave::Off};
 
 } // namespace
 
@@ -62,8 +62,7 @@ SavePageWidget::SavePageWidget(SavePage& page, QWidget* parent)
 
     auto* group = new QGroupBox(tr("Save the game automatically"), this);
     auto* groupLayout = new QVBoxLayout(group);
-    const std::array<QString, 4> texts{tr("After every stone"),
-                                       tr("After every fourth stone"),
+    const std::array<QString, 4> texts{tr("After every stone"), tr("After every fourth stone"),
                                        tr("After every end"), tr("Off")};
     auto* buttons = new QButtonGroup(this);
     for (std::size_t i = 0; i < kChoices.size(); ++i) {
@@ -103,13 +102,5 @@ void SavePageWidget::browse(QLineEdit* edit)
 
 PreferencesTab SavePageWidget::makeTab()
 {
-    auto page = std::make_unique<SavePage>();
-    auto* widget = new SavePageWidget(*page);
-    PreferencesTab tab;
-    tab.slot = PreferencesSlot::Save;
-    tab.title = tr("Save");
-    tab.widget = widget;
-    tab.showValues = [widget] { widget->showValues(); };
-    tab.page = std::move(page);
-    return tab;
+    return makePreferencesTab<SavePageWidget, SavePage>(PreferencesSlot::Save, tr("Save"));
 }

@@ -139,13 +139,5 @@ void TimePageWidget::fieldsEdited()
 
 PreferencesTab TimePageWidget::makeTab()
 {
-    auto page = std::make_unique<TimePage>();
-    auto* widget = new TimePageWidget(*page);
-    PreferencesTab tab;
-    tab.slot = PreferencesSlot::Time;
-    tab.title = tr("Time");
-    tab.widget = widget;
-    tab.showValues = [widget] { widget->showValues(); };
-    tab.page = std::move(page);
-    return tab;
+    return makePreferencesTab<TimePageWidget, TimePage>(PreferencesSlot::Time, tr("Time"));
 }

@@ -219,11 +219,7 @@ void CTournamentStatsDialog::showDiagram()
     tournament_->prepareForDiagram();
     const CTALVStatsDoc& scratch = tournament_->scratchDocument();
     const CGame& game = scratch.game();
-    Diagram::Teams teams;
-    for (std::size_t t = 0; t < 2; ++t) {
-        teams.names[t] = game.Teams[t].Text;
-        teams.shortNames[t] = game.Teams[t].ShortName;
-    }
+    const Diagram::Teams teams = Diagram::Teams::of(game);
     const DocumentFields& fields = scratch.fields();
     CDiagramDialog diagram(tournament_->statistics(), teams, game.isMixedDoubles(), fields.Dark,
                            fields.Light, fields, prompts_, this);
