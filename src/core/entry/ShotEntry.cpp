@@ -437,6 +437,14 @@ void ShotEntryController::AdjustWheelchair()
     const bool wheelchair = wheelchairGame();
     for (const int task : kWheelchairTasks)
         state_.taskEnabled[std::size_t(task)] = !wheelchair;
+    adjustWheelchairRemarks();
+    timer_->gameOptionsConfirmed(); // budgets of a game not yet in progress
+    notify();
+}
+
+void ShotEntryController::adjustWheelchairRemarks()
+{
+    const bool wheelchair = wheelchairGame();
     for (const char* name : kWheelchairRemarks) {
         const QString remark = QString::fromLatin1(name);
         if (wheelchair && !remarkItems_.contains(remark))
@@ -444,6 +452,33 @@ void ShotEntryController::AdjustWheelchair()
         else if (!wheelchair)
             remarkItems_.removeAll(remark);
     }
-    timer_->gameOptionsConfirmed(); // budgets of a game not yet in progress
-    notify();
+}
+
+void ShotEntryController::languageChanged()
+{
+    guidelinesApplied();
+    fillLists();
+    adjustWheelchairRemarks();
+    fillLabels();
+    // A guideline on show is shown again in the new words; none stays none.
+    if (!state_.guideline.isEmpty()) {
+        const int task = state_.task;
+        if (game().GameState == kFinishedState)
+            state_.guideline =
+                doc_.ShowGuidelines != 0 ? Texts::get(kFinishedGameGuidelineId) : QString();
+        else if (task >= 0 && task <= kLastGuidelineTask && doc_.ShowGuidelines != 0)
+            state_.guideline = guidelineText(task);
+    }
+    doc_.StatusText = Texts::get(kEndLabelId).arg(game().ShownEndNumber());
+    const QString stateName = Texts::get(game().GameState);
+    if (!stateName.isEmpty() && stateName != doc_.StateCaption) {
+        doc_.StateCaption = stateName;
+        Q_EMIT doc_.stateNameChanged(stateName);
+    }
+    // The focus stays where the user left it.
+    if (view_) {
+        view_->formChanged();
+        if (quickShown_)
+            view_->quickViewChanged();
+    }
 }

@@ -249,12 +249,19 @@ public:
 
     // The guideline table was applied: the three headings follow its record 0.
     void guidelinesApplied();
+    // The language module changed, or the game's guidelines were loaded again
+    // in another language: the lists, the labels, the guideline headings and
+    // the guideline shown are taken anew, and the game's status texts with
+    // them; what the user has chosen or typed stays. The view is told.
+    void languageChanged();
 
 private:
     void notify();
     void fillLabels();
     void fillLists();
     void fillHandleItems();
+    // The remarks wheelchair curling adds to the list (or takes away).
+    void adjustWheelchairRemarks();
     void selectTask(int task, bool fromUser);
     void selectHandle(int handle, bool fromUser);
     void selectPoints(int points, bool fromUser);

@@ -882,3 +882,64 @@ TEST_F(ShotEntryTest, APositionAtTheLimitsIsNamedAndIsNoLastStone)
     EXPECT_EQ(entry().state().playerNumber, QStringLiteral("2147483648"));
     EXPECT_EQ(entry().state().stoneNumber, QStringLiteral("2147483648"));
 }
+
+// The language changes while a shot is half entered, in review: the lists,
+// labels, guideline and status texts take the new words, and what the user
+// chose and typed stays, as does the review.
+TEST_F(ShotEntryTest, ALanguageSwitchRenewsTheTextsAndKeepsTheHalfMadeEntry)
+{
+    Settings::write(Key::Options::Wheelchair, 1);
+    Settings::write(Key::Preferences::LanguageGuidelines, QStringLiteral("ENG"));
+    open();
+    doc_->ShowGuidelines = 1;
+    for (int i = 0; i < 3; ++i)
+        shot();
+    entry().Previous();
+    entry().SelectTask(2);
+    entry().SelectHandle(1);
+    entry().setRemark(QStringLiteral("half typed"));
+    entry().setComment(QStringLiteral("a note"));
+    const EntryFormState before = entry().state();
+    const QStringList englishTasks = entry().taskItems();
+    const QStringList englishHandles = entry().handleItems();
+    const QStringList englishPoints = entry().pointsItems();
+    const QString englishGuideline = before.guideline;
+    ASSERT_FALSE(englishGuideline.isEmpty());
+    ASSERT_TRUE(entry().remarkItems().contains(QStringLiteral("Freeze")));
+    const int changes = view_.changes;
+
+    loadLanguage(QStringLiteral("GER"));
+    entry().languageChanged();
+    EXPECT_GT(view_.changes, changes);
+    EXPECT_NE(entry().taskItems(), englishTasks);
+    EXPECT_EQ(entry().taskItems().value(11), Vocabulary::taskName(11));
+    EXPECT_EQ(entry().taskItems().value(11), QStringLiteral("durch"));
+    EXPECT_NE(entry().handleItems(), englishHandles);
+    EXPECT_NE(entry().pointsItems(), englishPoints);
+    EXPECT_EQ(entry().taskLongCaptions()[0], Vocabulary::taskName(0));
+    EXPECT_TRUE(entry().remarkItems().contains(QStringLiteral("Freeze"))); // the wheelchair remarks
+    EXPECT_EQ(doc_->StatusText, Texts::get(5025).arg(game().ShownEndNumber()));
+    EXPECT_EQ(doc_->StateCaption, Texts::get(game().GameState));
+    // The guidelines are a language of their own: the same text until they are loaded again.
+    EXPECT_EQ(entry().state().guideline, englishGuideline);
+
+    Settings::write(Key::Preferences::LanguageGuidelines, QStringLiteral("GER"));
+    doc_->guidelines().LoadGuidelines();
+    entry().languageChanged();
+    const CGuideline& guard = doc_->guidelines()[2];
+    EXPECT_NE(entry().state().guideline, englishGuideline);
+    EXPECT_TRUE(entry().state().guideline.startsWith(doc_->guidelines()[0].TitleWord +
+                                                     QLatin1Char(' ') + guard.Caption))
+        << qPrintable(entry().state().guideline);
+
+    const EntryFormState& after = entry().state();
+    EXPECT_EQ(after.task, before.task);
+    EXPECT_EQ(after.taskButton, 2);
+    EXPECT_EQ(after.handle, before.handle);
+    EXPECT_EQ(after.points, before.points);
+    EXPECT_EQ(after.remark, QStringLiteral("half typed"));
+    EXPECT_EQ(after.comment, QStringLiteral("a note"));
+    EXPECT_NE(game().ReviewMode, 0);
+    EXPECT_TRUE(after.nextVisible);
+    EXPECT_TRUE(after.returnVisible);
+}
