@@ -1004,6 +1004,21 @@ Chaque page peut être rouverte seule plus tard depuis le menu Partie.</translat
     </message>
 </context>
 <context>
+    <name>ConfigurationPage</name>
+    <message>
+        <source>Please enter the name of the configuration file.</source>
+        <translation>Veuillez saisir le nom du fichier de configuration.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a configuration file.</source>
+        <translation>%1 est un dossier, pas un fichier de configuration.</translation>
+    </message>
+    <message>
+        <source>The configuration file %1 does not exist. Use it anyway? It is created at the next start.</source>
+        <translation>Le fichier de configuration %1 n&apos;existe pas. L&apos;utiliser quand même ? Il sera créé au prochain démarrage.</translation>
+    </message>
+</context>
+<context>
     <name>ConfigurationPageWidget</name>
     <message>
         <source>&amp;Use a configuration file</source>
@@ -1773,6 +1788,37 @@ Chaque page peut être rouverte seule plus tard depuis le menu Partie.</translat
         <source>Print pre&amp;view…</source>
         <translation>&amp;Aperçu avant impression…</translation>
     </message>
+    <message>
+        <source>Data&amp;base options…</source>
+        <translation>Options de la &amp;base de données…</translation>
+    </message>
+    <message>
+        <source>P&amp;references…</source>
+        <translation>Pré&amp;férences…</translation>
+    </message>
+    <message>
+        <source>Change the program&apos;s settings</source>
+        <translation>Modifier les réglages du programme</translation>
+    </message>
+</context>
+<context>
+    <name>Preferences</name>
+    <message>
+        <source>The image resolution must be a whole number of dots per inch from %1 to %2.</source>
+        <translation>La résolution de l&apos;image doit être un nombre entier de points par pouce de %1 à %2.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved: %1</source>
+        <translation>Les réglages n&apos;ont pas pu être enregistrés : %1</translation>
+    </message>
+    <message>
+        <source>The minutes must be a whole number from 0 to %1.</source>
+        <translation>Les minutes doivent être un nombre entier de 0 à %1.</translation>
+    </message>
+    <message>
+        <source>The seconds must be a whole number from 0 to %1.</source>
+        <translation>Les secondes doivent être un nombre entier de 0 à %1.</translation>
+    </message>
 </context>
 <context>
     <name>QColorDialog</name>
@@ -1841,6 +1887,25 @@ Chaque page peut être rouverte seule plus tard depuis le menu Partie.</translat
     <message>
         <source>All files (*)</source>
         <translation>Tous les fichiers (*)</translation>
+    </message>
+</context>
+<context>
+    <name>SavePage</name>
+    <message>
+        <source>%1 is not a folder.</source>
+        <translation>%1 n&apos;est pas un dossier.</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist. Create it?</source>
+        <translation>Le dossier %1 n&apos;existe pas. Le créer ?</translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be created.</source>
+        <translation>Le dossier %1 n&apos;a pas pu être créé.</translation>
+    </message>
+    <message>
+        <source>No file can be written in the folder %1.</source>
+        <translation>Aucun fichier ne peut être écrit dans le dossier %1.</translation>
     </message>
 </context>
 <context>

@@ -1004,6 +1004,21 @@ Jede Seite lässt sich später einzeln über das Menü Spiel öffnen.</translati
     </message>
 </context>
 <context>
+    <name>ConfigurationPage</name>
+    <message>
+        <source>Please enter the name of the configuration file.</source>
+        <translation>Bitte geben Sie den Namen der Konfigurationsdatei ein.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a configuration file.</source>
+        <translation>%1 ist ein Ordner, keine Konfigurationsdatei.</translation>
+    </message>
+    <message>
+        <source>The configuration file %1 does not exist. Use it anyway? It is created at the next start.</source>
+        <translation>Die Konfigurationsdatei %1 existiert nicht. Trotzdem verwenden? Sie wird beim nächsten Start angelegt.</translation>
+    </message>
+</context>
+<context>
     <name>ConfigurationPageWidget</name>
     <message>
         <source>&amp;Use a configuration file</source>
@@ -1773,6 +1788,37 @@ Jede Seite lässt sich später einzeln über das Menü Spiel öffnen.</translati
         <source>Print pre&amp;view…</source>
         <translation>Druck&amp;vorschau…</translation>
     </message>
+    <message>
+        <source>Data&amp;base options…</source>
+        <translation>Datenbank&amp;optionen…</translation>
+    </message>
+    <message>
+        <source>P&amp;references…</source>
+        <translation>Einstellun&amp;gen…</translation>
+    </message>
+    <message>
+        <source>Change the program&apos;s settings</source>
+        <translation>Die Einstellungen des Programms ändern</translation>
+    </message>
+</context>
+<context>
+    <name>Preferences</name>
+    <message>
+        <source>The image resolution must be a whole number of dots per inch from %1 to %2.</source>
+        <translation>Die Bildauflösung muss eine ganze Zahl von %1 bis %2 Punkten pro Zoll sein.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved: %1</source>
+        <translation>Die Einstellungen konnten nicht gespeichert werden: %1</translation>
+    </message>
+    <message>
+        <source>The minutes must be a whole number from 0 to %1.</source>
+        <translation>Die Minuten müssen eine ganze Zahl von 0 bis %1 sein.</translation>
+    </message>
+    <message>
+        <source>The seconds must be a whole number from 0 to %1.</source>
+        <translation>Die Sekunden müssen eine ganze Zahl von 0 bis %1 sein.</translation>
+    </message>
 </context>
 <context>
     <name>QColorDialog</name>
@@ -1841,6 +1887,25 @@ Jede Seite lässt sich später einzeln über das Menü Spiel öffnen.</translati
     <message>
         <source>All files (*)</source>
         <translation>Alle Dateien (*)</translation>
+    </message>
+</context>
+<context>
+    <name>SavePage</name>
+    <message>
+        <source>%1 is not a folder.</source>
+        <translation>%1 ist kein Ordner.</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist. Create it?</source>
+        <translation>Der Ordner %1 existiert nicht. Anlegen?</translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be created.</source>
+        <translation>Der Ordner %1 konnte nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>No file can be written in the folder %1.</source>
+        <translation>Im Ordner %1 kann keine Datei geschrieben werden.</translation>
     </message>
 </context>
 <context>

@@ -1004,6 +1004,21 @@ Ogni pagina può essere riaperta da sola in seguito dal menu Partita.</translati
     </message>
 </context>
 <context>
+    <name>ConfigurationPage</name>
+    <message>
+        <source>Please enter the name of the configuration file.</source>
+        <translation>Inserire il nome del file di configurazione.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a configuration file.</source>
+        <translation>%1 è una cartella, non un file di configurazione.</translation>
+    </message>
+    <message>
+        <source>The configuration file %1 does not exist. Use it anyway? It is created at the next start.</source>
+        <translation>Il file di configurazione %1 non esiste. Usarlo comunque? Verrà creato al prossimo avvio.</translation>
+    </message>
+</context>
+<context>
     <name>ConfigurationPageWidget</name>
     <message>
         <source>&amp;Use a configuration file</source>
@@ -1773,6 +1788,37 @@ Ogni pagina può essere riaperta da sola in seguito dal menu Partita.</translati
         <source>Print pre&amp;view…</source>
         <translation>Antepr&amp;ima di stampa…</translation>
     </message>
+    <message>
+        <source>Data&amp;base options…</source>
+        <translation>Opzioni del data&amp;base…</translation>
+    </message>
+    <message>
+        <source>P&amp;references…</source>
+        <translation>Preferen&amp;ze…</translation>
+    </message>
+    <message>
+        <source>Change the program&apos;s settings</source>
+        <translation>Modifica le impostazioni del programma</translation>
+    </message>
+</context>
+<context>
+    <name>Preferences</name>
+    <message>
+        <source>The image resolution must be a whole number of dots per inch from %1 to %2.</source>
+        <translation>La risoluzione dell&apos;immagine deve essere un numero intero di punti per pollice da %1 a %2.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved: %1</source>
+        <translation>Non è stato possibile salvare le impostazioni: %1</translation>
+    </message>
+    <message>
+        <source>The minutes must be a whole number from 0 to %1.</source>
+        <translation>I minuti devono essere un numero intero da 0 a %1.</translation>
+    </message>
+    <message>
+        <source>The seconds must be a whole number from 0 to %1.</source>
+        <translation>I secondi devono essere un numero intero da 0 a %1.</translation>
+    </message>
 </context>
 <context>
     <name>QColorDialog</name>
@@ -1841,6 +1887,25 @@ Ogni pagina può essere riaperta da sola in seguito dal menu Partita.</translati
     <message>
         <source>All files (*)</source>
         <translation>Tutti i file (*)</translation>
+    </message>
+</context>
+<context>
+    <name>SavePage</name>
+    <message>
+        <source>%1 is not a folder.</source>
+        <translation>%1 non è una cartella.</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist. Create it?</source>
+        <translation>La cartella %1 non esiste. Crearla?</translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be created.</source>
+        <translation>Non è stato possibile creare la cartella %1.</translation>
+    </message>
+    <message>
+        <source>No file can be written in the folder %1.</source>
+        <translation>Nella cartella %1 non è possibile scrivere alcun file.</translation>
     </message>
 </context>
 <context>

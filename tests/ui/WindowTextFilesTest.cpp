@@ -56,7 +56,9 @@ TEST(WindowTextFilesTest, EveryWindowTextIsTranslatedWithItsArgumentsAndMnemonic
     lupdate.start(QStringLiteral(TALV_LUPDATE_PATH),
                   QStringList{QStringLiteral("-no-obsolete"), QStringLiteral("-locations"),
                               QStringLiteral("none"), QStringLiteral("-recursive"),
-                              QStringLiteral(TALV_SOURCE_DIR "/src/ui"), QStringLiteral("-ts")} +
+                              QStringLiteral(TALV_SOURCE_DIR "/src/ui"),
+                              QStringLiteral(TALV_SOURCE_DIR "/src/core/prefs"),
+                              QStringLiteral("-ts")} +
                       files);
     ASSERT_TRUE(lupdate.waitForFinished(60000));
     ASSERT_EQ(lupdate.exitStatus(), QProcess::NormalExit);

@@ -63,6 +63,8 @@ inline constexpr int StopwatchStart = 32121, StopwatchStop = 32124, StopwatchSpl
 inline constexpr int SaveTagging = 32164, RemoveLastTag = 32163;
 inline constexpr int AdvancedHandleOptions = 32166, QuickStatistics = 32120;
 inline constexpr int DatabaseLinkOff = 32048, ClearPendingFlag = 32034;
+// The game's database identifiers (a window of its own).
+inline constexpr int DatabaseOptions = 32036;
 // The windows of the statistics and the printed scoresheet.
 inline constexpr int Statistics = 32118, Diagram = 32117, Analysis = 32112, CommentListing = 32114,
                      TournamentStatistics = 32165;

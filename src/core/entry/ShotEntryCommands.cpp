@@ -143,6 +143,7 @@ CommandState ShotEntryController::UpdateCommand(int id) const
     case StopwatchToComment:
     case StopwatchReset:
     case DatabaseLinkOff:
+    case DatabaseOptions:
         return offered(true);
     case StopwatchModeStartStop:
     case StopwatchModeSplit:
@@ -364,6 +365,7 @@ bool ShotEntryController::Command(int id)
     case CommentListing:
     case Print:
     case PrintPreview:
+    case DatabaseOptions:
         if (view_)
             view_->openWindow(id);
         break;

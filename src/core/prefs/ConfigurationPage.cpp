@@ -12,11 +12,6 @@
 
 namespace {
 
-QString tr(const char* source)
-{
-    return QCoreApplication::translate("ConfigurationPage", source);
-}
-
 QStringList readTypes(const NumberedKey& key)
 {
     QStringList items;
@@ -82,19 +77,24 @@ bool ConfigurationPage::check(Prompts& prompts)
     const QString path = resolvedPath(filePath_);
     const QFileInfo info(path);
     if (path.isEmpty() || info.fileName().isEmpty()) {
-        prompts.message(tr("Please enter the name of the configuration file."),
-                        Prompts::Icon::Error);
-        return false;
-    }
-    if (info.isDir()) {
         prompts.message(
-            tr("%1 is a folder, not a configuration file.").arg(QDir::toNativeSeparators(path)),
+            QCoreApplication::translate("ConfigurationPage",
+                                        "Please enter the name of the configuration file."),
             Prompts::Icon::Error);
         return false;
     }
+    if (info.isDir()) {
+        prompts.message(QCoreApplication::translate("ConfigurationPage",
+                                                    "%1 is a folder, not a configuration file.")
+                            .arg(QDir::toNativeSeparators(path)),
+                        Prompts::Icon::Error);
+        return false;
+    }
     if (!info.exists() && path != confirmedMissing_) {
-        if (!prompts.askYesNo(tr("The configuration file %1 does not exist. Use it anyway? "
-                                 "It is created at the next start.")
+        if (!prompts.askYesNo(QCoreApplication::translate(
+                                  "ConfigurationPage",
+                                  "The configuration file %1 does not exist. Use it anyway? "
+                                  "It is created at the next start.")
                                   .arg(QDir::toNativeSeparators(path))))
             return false;
         confirmedMissing_ = path;

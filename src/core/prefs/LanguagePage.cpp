@@ -85,12 +85,20 @@ void LanguagePage::write()
 
 void LanguagePage::apply(const PreferencesTarget& target)
 {
-    if (validChoice(selected_[Interface]) && selected_[Interface] != applied_[Interface])
-        LanguageModule::load(code(selected_[Interface]));
+    PreferencesTarget::LanguageApplied applied;
+    if (validChoice(selected_[Interface]) && selected_[Interface] != applied_[Interface]) {
+        applied.interfaceCode = code(selected_[Interface]);
+        applied.fellBackToEnglish =
+            LanguageModule::load(applied.interfaceCode) != LanguageModule::Outcome::Loaded;
+    }
+    applied_ = selected_;
+    if (target.languageApplied) {
+        target.languageApplied(applied);
+        return;
+    }
     if (CTALVStatsDoc* doc = target.document) {
         doc->guidelines().LoadGuidelines();
         if (target.form)
             target.form->guidelinesApplied();
     }
-    applied_ = selected_;
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QString>
+
+#include <functional>
 #include <vector>
 
 class CTALVStatsDoc;
@@ -10,8 +13,23 @@ class Prompts;
 // form. Either may be null (no game open, or a game without a form).
 struct PreferencesTarget
 {
+    // What the Language page applied: the program's new language (empty when
+    // it did not change) and whether its module was missing, so English came.
+    struct LanguageApplied
+    {
+        QString interfaceCode;
+        bool fellBackToEnglish = false;
+    };
+
+    PreferencesTarget(CTALVStatsDoc* game = nullptr, ShotEntryController* gameForm = nullptr)
+        : document(game), form(gameForm)
+    {}
+
     CTALVStatsDoc* document = nullptr;
     ShotEntryController* form = nullptr;
+    // The program's windows take the new language and the guidelines of every
+    // open game are loaded again; unset, only the active game's guidelines are.
+    std::function<void(const LanguageApplied&)> languageApplied;
 };
 
 // One page of the preferences without its widgets: the values its controls
@@ -25,7 +43,11 @@ public:
     virtual void load(const PreferencesTarget& target) = 0;
     // Checks the values before anything is written; tells the user what is
     // wrong and returns false to keep every setting as it was.
-    virtual bool check(Prompts& prompts) { static_cast<void>(prompts); return true; }
+    virtual bool check(Prompts& prompts)
+    {
+        static_cast<void>(prompts);
+        return true;
+    }
     // Writes the values to the settings.
     virtual void write() = 0;
     // Gives the written values to the active game and its form.

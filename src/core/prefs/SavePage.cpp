@@ -10,15 +10,6 @@
 #include <QFileInfo>
 #include <QTemporaryFile>
 
-namespace {
-
-QString tr(const char* source)
-{
-    return QCoreApplication::translate("SavePage", source);
-}
-
-} // namespace
-
 QString SavePage::defaultGamesFolder()
 {
     return UserFolders::gamesFolder();
@@ -67,26 +58,30 @@ bool SavePage::checkFolder(const QString& folder, Prompts& prompts) const
     // Without the trailing separator, or a file would not be found at all.
     const QFileInfo info(QDir::cleanPath(QDir::fromNativeSeparators(folder)));
     if (info.exists() && !info.isDir()) {
-        prompts.message(tr("%1 is not a folder.").arg(QDir::toNativeSeparators(folder)),
+        prompts.message(QCoreApplication::translate("SavePage", "%1 is not a folder.")
+                            .arg(QDir::toNativeSeparators(folder)),
                         Prompts::Icon::Error);
         return false;
     }
     if (!info.exists()) {
-        if (!prompts.askYesNo(tr("The folder %1 does not exist. Create it?")
-                                  .arg(QDir::toNativeSeparators(folder))))
+        if (!prompts.askYesNo(
+                QCoreApplication::translate("SavePage", "The folder %1 does not exist. Create it?")
+                    .arg(QDir::toNativeSeparators(folder))))
             return false;
         if (!QDir().mkpath(folder)) {
-            prompts.message(tr("The folder %1 could not be created.")
-                                .arg(QDir::toNativeSeparators(folder)),
-                            Prompts::Icon::Error);
+            prompts.message(
+                QCoreApplication::translate("SavePage", "The folder %1 could not be created.")
+                    .arg(QDir::toNativeSeparators(folder)),
+                Prompts::Icon::Error);
             return false;
         }
     }
     QTemporaryFile probe(QDir(folder).filePath(QStringLiteral("write-test-XXXXXX")));
     if (!probe.open()) {
-        prompts.message(tr("No file can be written in the folder %1.")
-                            .arg(QDir::toNativeSeparators(folder)),
-                        Prompts::Icon::Error);
+        prompts.message(
+            QCoreApplication::translate("SavePage", "No file can be written in the folder %1.")
+                .arg(QDir::toNativeSeparators(folder)),
+            Prompts::Icon::Error);
         return false;
     }
     return true;

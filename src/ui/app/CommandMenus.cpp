@@ -62,6 +62,7 @@ const std::vector<CommandMenu>& entryMenus()
              {Separator, ""},
              {C::FinishGame, QT_TRANSLATE_NOOP("MainWindow", "&Finish or re-open game")},
              {C::Summary, QT_TRANSLATE_NOOP("MainWindow", "Summar&y…")},
+             {C::DatabaseOptions, QT_TRANSLATE_NOOP("MainWindow", "Data&base options…")},
              {C::DatabaseLinkOff, QT_TRANSLATE_NOOP("MainWindow", "Switch database link &off")},
          }},
         {QT_TRANSLATE_NOOP("MainWindow", "&Statistics"),

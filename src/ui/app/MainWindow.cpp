@@ -4,6 +4,7 @@
 #include "CommandMenus.h"
 #include "HelpCommands.h"
 #include "LookStyle.h"
+#include "PreferencesCommand.h"
 #include "SplitFrame.h"
 #include "TimerBars.h"
 
@@ -249,6 +250,15 @@ void MainWindow::buildMenus()
                             QStringLiteral("Menu"));
         addCommands(menu, entry.commands);
         connect(menu, &QMenu::aboutToShow, this, &MainWindow::updateCommands);
+    }
+    // The preferences need no game: with none open they change only the settings.
+    if (QMenu* edit = menuOf(QStringLiteral("editMenu"))) {
+        edit->addSeparator();
+        QAction* preferences = edit->addAction(tr("P&references…"));
+        preferences->setObjectName(QStringLiteral("preferences"));
+        preferences->setShortcut(QKeySequence::Preferences);
+        preferences->setStatusTip(tr("Change the program's settings"));
+        connect(preferences, &QAction::triggered, this, &MainWindow::openPreferences);
     }
     ConfigMenu::addTo(
         menuBar(), menuOf(QStringLiteral("gameMenu")), applicationConfig(), prompts_,
@@ -546,6 +556,8 @@ CTALVStatsDoc* MainWindow::newGame()
     // requests stay recorded for them.
     setupWizardRequested_ = setupWizardRequested_ || requests.setupWizard;
     preferencesRequested_ = preferencesRequested_ || requests.preferences;
+    if (requests.preferences && postsSetupWizard_)
+        QMetaObject::invokeMethod(this, &MainWindow::openPreferences, Qt::QueuedConnection);
     if (requests.setupWizard && postsSetupWizard_) {
         QMetaObject::invokeMethod(
             this,
@@ -708,6 +720,12 @@ void MainWindow::updateCommands()
         if (action->isCheckable())
             action->setChecked(state.checked);
     }
+}
+
+void MainWindow::openPreferences()
+{
+    PreferencesCommand::run(*this, prompts_);
+    refreshStatus();
 }
 
 // --- status bar -----------------------------------------------------------------------------

@@ -46,12 +46,12 @@ public:
     bool closeActive();
 
     // What the New commands asked the main window to open (the set-up wizard
-    // and the preferences come with their own windows).
+    // and the preferences come with their own windows, posted when set).
     bool setupWizardRequested() const { return setupWizardRequested_; }
     bool preferencesRequested() const { return preferencesRequested_; }
-    // Whether a New command that asks for the set-up wizard posts it, to open
-    // over the new game once the event loop runs (the program does; tests
-    // that drive the window leave it off).
+    // Whether a New command that asks for the set-up wizard or the
+    // preferences posts them, to open over the new game once the event loop
+    // runs (the program does; tests that drive the window leave it off).
     void setPostsSetupWizard(bool posts) { postsSetupWizard_ = posts; }
 
     CSplitFrame* activeFrame() const;
@@ -63,6 +63,8 @@ public:
     // Applies a look chosen from the menu (or only stores it, with message 5090).
     void chooseLook(int lookId);
     int currentLook() const { return looks_.current(); }
+    // The preferences over the active game (or none).
+    void openPreferences();
     // The layout reset (question 5097).
     void resetLayout();
     void toggleLookButtons();

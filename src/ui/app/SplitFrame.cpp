@@ -1,5 +1,6 @@
 #include "SplitFrame.h"
 
+#include "ui/db/DatabaseOptionsDialog.h"
 #include "ui/entry/EntryDialogRunner.h"
 #include "ui/entry/ShotEntryForm.h"
 #include "ui/house/HouseView.h"
@@ -61,8 +62,12 @@ CSplitFrame::CSplitFrame(CTALVStatsDoc& doc, Prompts& prompts, QWidget* parent)
     connect(view_, &CTALVStatsView::houseNudge, this, &CSplitFrame::nudgeHouse);
     connect(view_, &CTALVStatsView::quickViewToggled, this, &CSplitFrame::showQuickView);
     connect(view_, &CTALVStatsView::barsToggled, this, &CSplitFrame::barsToggled);
-    connect(view_, &CTALVStatsView::windowRequested, this,
-            [this](int commandId) { StatsWindows::open(commandId, *this); });
+    connect(view_, &CTALVStatsView::windowRequested, this, [this](int commandId) {
+        if (commandId == EntryCommand::DatabaseOptions)
+            DatabaseOptionsDialog::runForGame(*this);
+        else
+            StatsWindows::open(commandId, *this);
+    });
     connect(view_, &CTALVStatsView::gameTimeShown, this, [this](int team, const QString& text) {
         teamTimes_[team == 2 ? 1 : 0] = text;
         Q_EMIT timerBarsChanged();

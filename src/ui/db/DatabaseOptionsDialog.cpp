@@ -1,6 +1,11 @@
 #include "DatabaseOptionsDialog.h"
 
+#include "ui/app/SplitFrame.h"
+#include "ui/base/MessageBoxPrompts.h"
+#include "ui/config/SetupPage.h"
+
 #include "core/base/Prompts.h"
+#include "core/config/ApplicationConfig.h"
 #include "core/files/Document.h"
 
 #include <QCheckBox>
@@ -98,4 +103,22 @@ void DatabaseOptionsDialog::accept()
         prompts_.message(tr("The database identifiers could not be saved in the settings."),
                          Prompts::Icon::Error);
     QDialog::accept();
+}
+
+QStringList DatabaseOptionsDialog::sheetNames()
+{
+    const CConfig& config = applicationConfig();
+    if (!config.enabled)
+        return SetupNames::sheets();
+    QStringList names;
+    for (const auto& sheet : config.sheets)
+        names.append(sheet.name);
+    return names;
+}
+
+void DatabaseOptionsDialog::runForGame(CSplitFrame& frame)
+{
+    MessageBoxPrompts prompts(&frame);
+    DatabaseOptionsDialog dialog(frame.document(), sheetNames(), prompts, &frame);
+    dialog.exec();
 }

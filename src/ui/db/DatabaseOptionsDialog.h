@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QStringList>
 
+class CSplitFrame;
 class CTALVStatsDoc;
 class Prompts;
 class QCheckBox;
@@ -31,6 +32,12 @@ public:
     QCheckBox* linkBox() const { return link_; }
     QLabel* hintLabel() const { return hint_; }
     QDialogButtonBox* buttons() const { return buttons_; }
+
+    // The sheets offered: those of the catalogue while it is used, else the
+    // names the set-up remembers.
+    static QStringList sheetNames();
+    // The dialog over the game of a game window.
+    static void runForGame(CSplitFrame& frame);
 
     // The values the controls hold; empty while an identifier is not valid.
     std::optional<DatabaseOptions> values() const;
