@@ -38,8 +38,8 @@ void takeLanguage(MainWindow& window, Prompts& prompts,
     for (CSplitFrame* frame : window.frames()) {
         CTALVStatsDoc& doc = frame->document();
         doc.guidelines().LoadGuidelines();
-        ShotEntryController& form = frame->view().controller();
-        form.guidelinesApplied();
+        // The form takes the new headings and words; what the user entered stays.
+        frame->view().controller().languageChanged();
         Q_EMIT doc.viewsToRefresh();
     }
 }
