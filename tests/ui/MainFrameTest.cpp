@@ -3,10 +3,14 @@
 #include "ui/app/Splash.h"
 #include "ui/app/SplitFrame.h"
 #include "ui/app/StartUp.h"
+#include "ui/app/TimerBars.h"
+#include "ui/app/WindowTexts.h"
 #include "ui/entry/ShotEntryForm.h"
+#include "ui/entry/TALVMFCButton.h"
 #include "ui/house/HouseView.h"
 #include "ui/stats/QuickViewWindow.h"
 
+#include "core/app/LanguageModule.h"
 #include "core/app/PaneSizes.h"
 #include "core/app/RecentFiles.h"
 #include "core/base/ProgramFolder.h"
@@ -20,17 +24,24 @@
 #include "support/TestSettings.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QContextMenuEvent>
 #include <QDesktopServices>
 #include <QFile>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QShortcut>
+#include <QSignalSpy>
 #include <QSplitter>
 #include <QTest>
+#include <QTimer>
+#include <QToolBar>
 
 class MainFrameTest : public SettingsTest
 {
@@ -320,21 +331,15 @@ QList<HeldKey> heldKeys(MainWindow& window)
     return held;
 }
 
-TEST_F(MainFrameTest, EveryShortcutBelongsToOneActionAndCloseClosesTheGame)
+// No key is held by two actions or shortcuts where both apply (Qt would then
+// call it ambiguous and do neither), with the menus filled as they are when
+// they open (recent games, windows).
+void expectEachKeyHeldOnce(MainWindow& window)
 {
-    const StartedProgram program =
-        start({savedGame(QStringLiteral("first.cus")), savedGame(QStringLiteral("second.cus"))});
-    ASSERT_TRUE(program.window);
-    ASSERT_EQ(program.window->frames().size(), 2);
-    program.window->show();
-    program.window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(program.window.get()));
-    // The menus filled as they are when they open (recent games, windows).
-    for (QMenu* menu : program.window->menuBar()->findChildren<QMenu*>())
+    for (QMenu* menu : window.menuBar()->findChildren<QMenu*>())
         Q_EMIT menu->aboutToShow();
-    program.window->updateCommands();
-
-    const QList<HeldKey> held = heldKeys(*program.window);
+    window.updateCommands();
+    const QList<HeldKey> held = heldKeys(window);
     EXPECT_FALSE(held.isEmpty());
     const auto overlap = [](const QWidget* a, const QWidget* b) {
         return !a || !b || a == b || a->isAncestorOf(b) || b->isAncestorOf(a);
@@ -348,6 +353,18 @@ TEST_F(MainFrameTest, EveryShortcutBelongsToOneActionAndCloseClosesTheGame)
             }
         }
     }
+}
+
+TEST_F(MainFrameTest, EveryShortcutBelongsToOneActionAndCloseClosesTheGame)
+{
+    const StartedProgram program =
+        start({savedGame(QStringLiteral("first.cus")), savedGame(QStringLiteral("second.cus"))});
+    ASSERT_TRUE(program.window);
+    ASSERT_EQ(program.window->frames().size(), 2);
+    program.window->show();
+    program.window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(program.window.get()));
+    expectEachKeyHeldOnce(*program.window);
 
     // Each binding of Close closes the active game, from wherever the focus is in it.
     for (const QKeySequence& close : QKeySequence::keyBindings(QKeySequence::Close)) {
@@ -634,3 +651,141 @@ TEST_F(MainFrameTest, HelpCommandsOpenTheirAddressesOrNameThemInAMessage)
 }
 
 #include "MainFrameTest.moc"
+
+// The user changes the language while a shot is half entered: the open main
+// window, its bars, its status bar and the form of every game speak the new
+// language at once, windows opened afterwards too, and nothing the user did is
+// lost: the task, the typed remark, the toolbars' places, the keys.
+TEST_F(MainFrameTest, ALanguageSwitchRenewsTheOpenWindowAndKeepsTheHalfMadeEntry)
+{
+    struct EnglishAfterwards
+    {
+        ~EnglishAfterwards()
+        {
+            LanguageModule::load(QStringLiteral("ENG"));
+            WindowTexts::unload();
+        }
+    } englishAfterwards;
+    const StartedProgram program =
+        start({savedGame(QStringLiteral("first.cus")), savedGame(QStringLiteral("second.cus"))});
+    ASSERT_TRUE(program.window);
+    MainWindow& window = *program.window;
+    ASSERT_EQ(window.frames().size(), 2);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    CSplitFrame* frame = window.activeFrame();
+    ASSERT_TRUE(frame);
+    CTALVStatsView& form = frame->view();
+    QTest::mouseClick(form.control<CTALVMFCButton>(EntryId::TaskButtons[2]), Qt::LeftButton);
+    auto* remark = form.control<QComboBox>(EntryId::Remark);
+    ASSERT_TRUE(remark && remark->lineEdit());
+    QTest::keyClicks(remark->lineEdit(), QStringLiteral("half typed"));
+    ASSERT_EQ(form.controller().state().task, 2);
+    ASSERT_EQ(form.controller().state().remark, QStringLiteral("half typed"));
+    const QByteArray layout = window.saveState();
+    QSignalSpy saved(&frame->document(), &CTALVStatsDoc::saved);
+
+    struct Case
+    {
+        const char *code, *file, *edit, *game, *configuration, *gotoEnd, *newGame, *previous, *next,
+            *returnButton, *through, *ready, *stopClocks, *statsClose, *houseSave, *windowRestore;
+    };
+    const Case cases[] = {
+        {"GER", "&Datei", "&Bearbeiten", "&Spiel", "&Konfiguration", "Zu End &springen…",
+         "&Neues Spiel", "Zurück", "Weiter", "Verwerfen", "durch", "Bereit", "Beide Uhren stoppen",
+         "S&chliessen", "Bild speichern…", "Wieder&herstellen"},
+        {"ENG", "&File", "&Edit", "&Game", "&Configuration", "&Go to end…", "&New game", "Previous",
+         "Next", "Return", "through", "Ready", "Stop both clocks", "&Close", "Save image…",
+         "&Restore"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        const QString code = QString::fromLatin1(c.code);
+        ASSERT_EQ(LanguageModule::load(code), LanguageModule::Outcome::Loaded);
+        WindowTexts::load(code);
+        for (int round = 0; round < 4; ++round)
+            QCoreApplication::processEvents();
+
+        const QList<QAction*> menus = window.menuBar()->actions();
+        ASSERT_GE(menus.size(), 4);
+        EXPECT_EQ(menus[0]->text(), QString::fromUtf8(c.file));
+        EXPECT_EQ(menus[1]->text(), QString::fromUtf8(c.edit));
+        EXPECT_EQ(menus[2]->text(), QString::fromUtf8(c.game));
+        EXPECT_EQ(window.menuOf(QStringLiteral("configurationMenu"))->title(),
+                  QString::fromUtf8(c.configuration));
+        ASSERT_TRUE(window.commandAction(EntryCommand::GotoEnd));
+        EXPECT_EQ(window.commandAction(EntryCommand::GotoEnd)->text(),
+                  QString::fromUtf8(c.gotoEnd));
+        EXPECT_TRUE(window.menuOf(QStringLiteral("editMenu"))
+                        ->actions()
+                        .contains(window.commandAction(EntryCommand::GotoEnd)));
+        QToolBar* standard = window.standardBar();
+        ASSERT_EQ(standard->actions().size(), 3);
+        EXPECT_EQ(standard->actions()[0]->objectName(), QStringLiteral("fileNew"));
+        EXPECT_EQ(standard->actions()[0]->text(), QString::fromUtf8(c.newGame));
+        EXPECT_EQ(standard->actions()[2]->objectName(), QStringLiteral("fileSave"));
+        EXPECT_EQ(standard->windowTitle(), Texts::get(5113));
+        EXPECT_EQ(window.timerBars().gameTimerBar()->windowTitle(), Texts::get(5115));
+        EXPECT_EQ(window.timerBars().commandActions()[0]->text(), QString::fromUtf8(c.stopClocks));
+        EXPECT_EQ(window.saveState(), layout);
+        EXPECT_EQ(window.statusPane(0), QString::fromUtf8(c.ready));
+        EXPECT_EQ(window.statusPane(1), Texts::get(5));
+        EXPECT_EQ(window.statusPane(2), Texts::get(5025).arg(1));
+
+        for (CSplitFrame* each : window.frames()) {
+            CTALVStatsView& view = each->view();
+            EXPECT_EQ(view.control<QPushButton>(EntryId::Previous)->text(),
+                      QString::fromUtf8(c.previous));
+            EXPECT_EQ(view.control<QPushButton>(EntryId::Next)->text(), QString::fromUtf8(c.next));
+            EXPECT_EQ(view.control<QPushButton>(EntryId::Return)->text(),
+                      QString::fromUtf8(c.returnButton));
+            EXPECT_EQ(view.control<QComboBox>(EntryId::TaskList)->itemText(11),
+                      QString::fromUtf8(c.through));
+            const auto* subWindow = qobject_cast<QMdiSubWindow*>(each->parentWidget());
+            ASSERT_TRUE(subWindow && subWindow->systemMenu());
+            EXPECT_EQ(subWindow->systemMenu()->actions().value(0)->text(),
+                      QString::fromUtf8(c.windowRestore));
+        }
+        // The half-made entry is still there, and the save key still saves.
+        EXPECT_EQ(form.control<QComboBox>(EntryId::TaskList)->currentIndex(), 2);
+        EXPECT_TRUE(form.control<CTALVMFCButton>(EntryId::TaskButtons[2])->isChecked());
+        EXPECT_EQ(remark->currentText(), QStringLiteral("half typed"));
+        EXPECT_EQ(form.controller().state().remark, QStringLiteral("half typed"));
+        const qsizetype saves = saved.size();
+        window.activateWindow(); // after the windows of the last round
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        QWidget* ok = form.control<QWidget>(EntryId::Ok);
+        ok->setFocus();
+        QTest::keySequence(ok, QKeySequence::Save);
+        EXPECT_EQ(saved.size(), saves + 1);
+        EXPECT_EQ(remark->currentText(), QStringLiteral("half typed"));
+        expectEachKeyHeldOnce(window);
+
+        // Windows opened now: the statistics report and the house view's menu.
+        QString closeText;
+        QTimer::singleShot(0, [&closeText] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            if (!dialog)
+                return;
+            if (auto* close = dialog->findChild<QPushButton*>(QStringLiteral("close")))
+                closeText = close->text();
+            dialog->close();
+        });
+        window.commandAction(EntryCommand::Statistics)->trigger();
+        EXPECT_EQ(closeText, QString::fromUtf8(c.statsClose));
+        QStringList houseItems;
+        QTimer::singleShot(0, [&houseItems] {
+            if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+                for (const QAction* action : menu->actions())
+                    houseItems.append(action->text());
+                menu->close();
+            }
+        });
+        const QPoint at(frame->house().width() / 2, frame->house().height() / 2);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, frame->house().mapToGlobal(at));
+        QApplication::sendEvent(&frame->house(), &event);
+        EXPECT_TRUE(houseItems.contains(QString::fromUtf8(c.houseSave)))
+            << qPrintable(houseItems.join(QStringLiteral(", ")));
+    }
+}

@@ -471,10 +471,9 @@ void ShotEntryController::languageChanged()
     }
     doc_.StatusText = Texts::get(kEndLabelId).arg(game().ShownEndNumber());
     const QString stateName = Texts::get(game().GameState);
-    if (!stateName.isEmpty() && stateName != doc_.StateCaption) {
+    if (!stateName.isEmpty())
         doc_.StateCaption = stateName;
-        Q_EMIT doc_.stateNameChanged(stateName);
-    }
+    Q_EMIT doc_.stateNameChanged(doc_.StateCaption); // the status bar shows both texts anew
     // The focus stays where the user left it.
     if (view_) {
         view_->formChanged();

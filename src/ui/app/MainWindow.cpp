@@ -7,6 +7,7 @@
 #include "PreferencesCommand.h"
 #include "SplitFrame.h"
 #include "TimerBars.h"
+#include "WindowTexts.h"
 
 #include "ui/base/MnemonicText.h"
 #include "ui/config/ConfigMenu.h"
@@ -37,6 +38,8 @@
 #include <QStyle>
 #include <QTimer>
 #include <QToolBar>
+
+#include <algorithm>
 
 namespace {
 
@@ -88,8 +91,8 @@ MainWindow::MainWindow(CDocumentManager& documents, Prompts& prompts, QWidget* p
 
     buildStatusBar();
     buildActions();
-    buildMenus();
     buildToolBars();
+    buildMenus();
     resize(1180, 760);
     defaultLayout_ = saveState();
     restoreLayout();
@@ -120,7 +123,6 @@ void MainWindow::buildStatusBar()
         panes_[i]->setContentsMargins(4, 0, 4, 0);
         statusBar()->addWidget(panes_[i], i == 3 ? 1 : 0);
     }
-    panes_[0]->setText(tr("Ready"));
     stateLabel_ = panes_[1];
     stateLabel_->setObjectName(QStringLiteral("stateName"));
     panes_[2]->setObjectName(QStringLiteral("statusText"));
@@ -132,6 +134,12 @@ void MainWindow::buildStatusBar()
             [this] { panes_[4]->setText(QTime::currentTime().toString(QStringLiteral("HH:mm"))); });
     clock->start(10000);
     panes_[4]->setText(QTime::currentTime().toString(QStringLiteral("HH:mm")));
+    applyStatusTexts();
+}
+
+void MainWindow::applyStatusTexts()
+{
+    panes_[0]->setText(tr("Ready"));
     panes_[4]->setToolTip(tr("Time of day"));
 }
 
@@ -143,7 +151,9 @@ QAction* MainWindow::makeCommand(int id, const QString& caption, bool checkable,
     action->setCheckable(checkable);
     action->setStatusTip(CommandMenus::plainCaption(caption));
     connect(action, &QAction::triggered, this, [this, id] { runCommand(id); });
-    commands_.emplace(id, action);
+    // Ahead of a timer bar's button of the same command, also when the menus
+    // are built again: commandAction() gives the menu's.
+    commands_.emplace_hint(commands_.lower_bound(id), id, action);
     return action;
 }
 
@@ -268,7 +278,7 @@ void MainWindow::buildMenus()
     view->setObjectName(QStringLiteral("viewMenu"));
     QMenu* bars = view->addMenu(tr("&Toolbars"));
     bars->setObjectName(QStringLiteral("toolbarsMenu"));
-    barsMenu_ = bars; // the standard bar's toggle joins once the bar exists
+    bars->addAction(standardBar_->toggleViewAction());
     addCommands(bars, CommandMenus::barCommands());
     connect(bars, &QMenu::aboutToShow, this, &MainWindow::updateCommands);
     view->addSeparator();
@@ -336,26 +346,117 @@ void MainWindow::buildToolBars()
 {
     standardBar_ = new QToolBar(this);
     standardBar_->setObjectName(QStringLiteral("standardBar"));
-    standardBar_->setWindowTitle(Texts::get(5113).isEmpty() ? tr("Standard") : Texts::get(5113));
-    for (const char* name : {"fileNew", "fileOpen", "fileSave"})
-        standardBar_->addAction(
-            findChild<QAction*>(QLatin1String(name), Qt::FindDirectChildrenOnly));
+    fillStandardBar();
     timerBars_ = new TimerBars(*this);
-    timerBars_->stopwatchBar()->setWindowTitle(Texts::get(5114).isEmpty() ? tr("Stopwatch")
-                                                                          : Texts::get(5114));
-    timerBars_->gameTimerBar()->setWindowTitle(Texts::get(5115).isEmpty() ? tr("Game timer")
-                                                                          : Texts::get(5115));
+    applyBarTitles();
     for (QAction* action : timerBars_->commandActions()) {
         const int id = action->data().toInt();
         connect(action, &QAction::triggered, this, [this, id] { runCommand(id); });
         commands_.emplace(id, action);
     }
-    barsMenu_->insertAction(barsMenu_->actions().value(0), standardBar_->toggleViewAction());
     // In one row at the top: standard, game timer, stopwatch.
     for (QToolBar* bar : {standardBar_, timerBars_->gameTimerBar(), timerBars_->stopwatchBar()}) {
         bar->setMovable(true);
         bar->setIconSize(QSize(18, 18));
         addToolBar(Qt::TopToolBarArea, bar);
+    }
+}
+
+void MainWindow::fillStandardBar()
+{
+    standardBar_->clear();
+    for (const char* name : {"fileNew", "fileOpen", "fileSave"})
+        standardBar_->addAction(
+            findChild<QAction*>(QLatin1String(name), Qt::FindDirectChildrenOnly));
+}
+
+void MainWindow::applyBarTitles()
+{
+    standardBar_->setWindowTitle(Texts::get(5113).isEmpty() ? tr("Standard") : Texts::get(5113));
+    timerBars_->stopwatchBar()->setWindowTitle(Texts::get(5114).isEmpty() ? tr("Stopwatch")
+                                                                          : Texts::get(5114));
+    timerBars_->gameTimerBar()->setWindowTitle(Texts::get(5115).isEmpty() ? tr("Game timer")
+                                                                          : Texts::get(5115));
+}
+
+// --- language change ------------------------------------------------------------------------
+
+void MainWindow::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    // One change of the language sends an event for every translator installed
+    // or removed: the window is renewed once, after they have all arrived.
+    if (event->type() == QEvent::LanguageChange && !retranslatePending_) {
+        retranslatePending_ = true;
+        QMetaObject::invokeMethod(this, &MainWindow::retranslate, Qt::QueuedConnection);
+    }
+}
+
+void MainWindow::retranslate()
+{
+    // Never under an open menu: once it has closed.
+    if (QApplication::activePopupWidget()) {
+        QTimer::singleShot(100, this, &MainWindow::retranslate);
+        return;
+    }
+    retranslatePending_ = false;
+    retireMenus();
+    buildActions();
+    buildMenus();
+    fillStandardBar();
+    applyBarTitles();
+    timerBars_->applyTexts();
+    applyStatusTexts();
+    for (auto& [doc, window] : windows_)
+        WindowTexts::renewGameWindowMenu(window->systemMenu());
+    updateCommands();
+    refreshStatus();
+}
+
+void MainWindow::retireMenus()
+{
+    // The menus with their actions, the menu commands and the file commands are
+    // built again in the new language; the toolbars and the timer bars' buttons
+    // stay. The old ones are kept out of sight, without keys, until the window
+    // goes: the command that changed the language (the preferences) may still
+    // be running under one of them.
+    if (!retired_) {
+        retired_ = new QWidget(this);
+        retired_->setObjectName(QStringLiteral("retiredMenus"));
+        retired_->hide();
+    }
+    std::vector<QMenu*> menus;
+    for (QAction* action : menuBar()->actions()) {
+        if (QMenu* menu = action->menu())
+            menus.push_back(menu);
+    }
+    menuBar()->clear();
+    const std::vector<QAction*>& barButtons = timerBars_->commandActions();
+    for (auto at = commands_.begin(); at != commands_.end();) {
+        if (std::find(barButtons.begin(), barButtons.end(), at->second) != barButtons.end()) {
+            ++at;
+            continue;
+        }
+        at->second->setShortcuts({});
+        at->second->setParent(retired_);
+        at = commands_.erase(at);
+    }
+    // The file commands and the menus' keys the window holds (the user guide's).
+    for (QAction* action : actions()) {
+        const bool ofMenu = std::find(menus.begin(), menus.end(), action->parent()) != menus.end();
+        if (action->parent() != this && !ofMenu)
+            continue;
+        removeAction(action);
+        action->setShortcuts({});
+        if (action->parent() == this)
+            action->setParent(retired_);
+    }
+    standardBar_->clear();
+    lookGroup_->setParent(retired_);
+    for (QMenu* menu : menus) {
+        for (QAction* action : menu->findChildren<QAction*>())
+            action->setShortcuts({});
+        menu->setParent(retired_, menu->windowFlags());
     }
 }
 
@@ -423,6 +524,7 @@ void MainWindow::addFrame(CTALVStatsDoc* doc)
     if (QMenu* systemMenu = window->systemMenu()) {
         for (QAction* action : systemMenu->actions())
             action->setShortcuts({});
+        WindowTexts::renewGameWindowMenu(systemMenu);
     }
     windows_[doc] = window;
     connect(doc, &CTALVStatsDoc::titleChanged, window, &QWidget::setWindowTitle);

@@ -89,12 +89,20 @@ protected:
     void dropEvent(QDropEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     QMenu* createPopupMenu() override;
+    // A language change builds the menus again and renews the bars' and the
+    // status bar's texts, once the events of the change have arrived.
+    void changeEvent(QEvent* event) override;
 
 private:
     void buildStatusBar();
+    void applyStatusTexts();
     void buildActions();
     void buildMenus();
     void buildToolBars();
+    void fillStandardBar();
+    void applyBarTitles();
+    void retranslate();
+    void retireMenus();
     void fillRecentFiles(QMenu* menu);
     void fillWindowMenu(QMenu* menu);
     void addCommands(QMenu* menu, const std::vector<MenuCommand>& commands);
@@ -115,7 +123,6 @@ private:
     QLabel* stateLabel_ = nullptr;
     TimerBars* timerBars_ = nullptr;
     QToolBar* standardBar_ = nullptr;
-    QMenu* barsMenu_ = nullptr;
     std::multimap<int, QAction*> commands_;
     QActionGroup* lookGroup_ = nullptr;
     QAction* lookButtonsAction_ = nullptr;
@@ -126,4 +133,6 @@ private:
     bool postsSetupWizard_ = false;
     bool preferencesRequested_ = false;
     QByteArray defaultLayout_;
+    bool retranslatePending_ = false;
+    QWidget* retired_ = nullptr; // the menus and commands of earlier languages
 };

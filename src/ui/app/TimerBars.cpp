@@ -35,6 +35,23 @@ QIcon teamIcon(const QColor& colour)
 const QString kTeamIdle = QStringLiteral(" 00:00 ");
 const QString kStopwatchIdle = QStringLiteral("00:00.0 ");
 
+struct Caption
+{
+    int command;
+    const char* text;
+};
+
+// The captions of the command buttons; the team buttons show their times.
+constexpr Caption kCaptions[] = {
+    {EntryCommand::TimerStop, QT_TRANSLATE_NOOP("TimerBars", "Stop both clocks")},
+    {EntryCommand::StopwatchStart, QT_TRANSLATE_NOOP("TimerBars", "Start the stopwatch")},
+    {EntryCommand::StopwatchStop, QT_TRANSLATE_NOOP("TimerBars", "Stop the stopwatch")},
+    {EntryCommand::StopwatchSplit, QT_TRANSLATE_NOOP("TimerBars", "Split time")},
+    {EntryCommand::StopwatchReset, QT_TRANSLATE_NOOP("TimerBars", "Reset the stopwatch")},
+    {EntryCommand::StopwatchToComment,
+     QT_TRANSLATE_NOOP("TimerBars", "Write the stopwatch reading into the comment")},
+};
+
 } // namespace
 
 TimerBars::TimerBars(QMainWindow& window) : QObject(&window)
@@ -43,8 +60,8 @@ TimerBars::TimerBars(QMainWindow& window) : QObject(&window)
 
     gameTimer_ = new QToolBar(&window);
     gameTimer_->setObjectName(QStringLiteral("gameTimerBar"));
-    QAction* stop = addCommand(gameTimer_, EntryCommand::TimerStop, tr("Stop both clocks"),
-                               style->standardIcon(QStyle::SP_MediaPause));
+    QAction* stop =
+        addCommand(gameTimer_, EntryCommand::TimerStop, style->standardIcon(QStyle::SP_MediaPause));
     gameTimer_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     // The team buttons carry their times; the stop button is a plain symbol.
     if (auto* button = qobject_cast<QToolButton*>(gameTimer_->widgetForAction(stop)))
@@ -52,10 +69,9 @@ TimerBars::TimerBars(QMainWindow& window) : QObject(&window)
     for (int team = 1; team <= 2; ++team) {
         QAction* action =
             addCommand(gameTimer_, team == 1 ? EntryCommand::TimerTeam1 : EntryCommand::TimerTeam2,
-                       kTeamIdle, teamIcon(Qt::gray));
+                       teamIcon(Qt::gray));
+        action->setText(kTeamIdle);
         action->setCheckable(true);
-        action->setToolTip(tr("Start the clock of team %1").arg(team));
-        action->setStatusTip(action->toolTip());
         teams_[std::size_t(team - 1)] = action;
     }
 
@@ -67,28 +83,40 @@ TimerBars::TimerBars(QMainWindow& window) : QObject(&window)
     display_->setFrameShape(QFrame::StyledPanel);
     display_->setFrameShadow(QFrame::Sunken);
     display_->setMargin(2);
-    display_->setToolTip(tr("Stopwatch"));
     stopwatch_->addWidget(display_);
-    addCommand(stopwatch_, EntryCommand::StopwatchStart, tr("Start the stopwatch"),
-               style->standardIcon(QStyle::SP_MediaPlay));
-    addCommand(stopwatch_, EntryCommand::StopwatchStop, tr("Stop the stopwatch"),
-               style->standardIcon(QStyle::SP_MediaStop));
-    addCommand(stopwatch_, EntryCommand::StopwatchSplit, tr("Split time"),
+    addCommand(stopwatch_, EntryCommand::StopwatchStart, style->standardIcon(QStyle::SP_MediaPlay));
+    addCommand(stopwatch_, EntryCommand::StopwatchStop, style->standardIcon(QStyle::SP_MediaStop));
+    addCommand(stopwatch_, EntryCommand::StopwatchSplit,
                style->standardIcon(QStyle::SP_MediaSeekForward));
-    addCommand(stopwatch_, EntryCommand::StopwatchReset, tr("Reset the stopwatch"),
+    addCommand(stopwatch_, EntryCommand::StopwatchReset,
                style->standardIcon(QStyle::SP_BrowserReload));
     addCommand(stopwatch_, EntryCommand::StopwatchToComment,
-               tr("Write the stopwatch reading into the comment"),
                style->standardIcon(QStyle::SP_FileDialogContentsView));
+    applyTexts();
 }
 
-QAction* TimerBars::addCommand(QToolBar* bar, int id, const QString& caption, const QIcon& icon)
+QAction* TimerBars::addCommand(QToolBar* bar, int id, const QIcon& icon)
 {
-    QAction* action = bar->addAction(icon, caption);
+    QAction* action = bar->addAction(icon, QString());
     action->setData(id);
-    action->setStatusTip(action->toolTip());
     commands_.push_back(action);
     return action;
+}
+
+void TimerBars::applyTexts()
+{
+    for (QAction* action : commands_) {
+        const int id = action->data().toInt();
+        for (const Caption& caption : kCaptions) {
+            if (caption.command == id)
+                action->setText(tr(caption.text));
+        }
+    }
+    for (int team = 1; team <= 2; ++team)
+        teams_[std::size_t(team - 1)]->setToolTip(tr("Start the clock of team %1").arg(team));
+    for (QAction* action : commands_)
+        action->setStatusTip(action->toolTip());
+    display_->setToolTip(tr("Stopwatch"));
 }
 
 void TimerBars::follow(CSplitFrame* frame)

@@ -33,9 +33,11 @@ public:
     void refresh();
     // Shows the bars the active form wants.
     void applyVisibility();
+    // The captions, tooltips and status tips in the language now loaded.
+    void applyTexts();
 
 private:
-    QAction* addCommand(QToolBar* bar, int id, const QString& caption, const QIcon& icon);
+    QAction* addCommand(QToolBar* bar, int id, const QIcon& icon);
 
     QToolBar* stopwatch_;
     QToolBar* gameTimer_;

@@ -5,8 +5,10 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
 #include <QLibraryInfo>
+#include <QMenu>
 #include <QTranslator>
 
 #include <memory>
@@ -46,16 +48,17 @@ void install(const QString& path)
 
 // Qt's own texts that the window texts give mnemonics of their own, where Qt's
 // translations repeat a letter within one menu or dialog: the menu of a game
-// window and the colour dialog of the house view. Listed for the translation
-// files only; Qt asks the window texts first.
+// window (the whole menu, renewed after a change of language) and the colour
+// dialog of the house view. Qt asks the window texts first.
+constexpr const char* kGameWindowMenuContext = "QMdiSubWindow";
+constexpr const char* kGameWindowMenuTexts[] = {QT_TRANSLATE_NOOP("QMdiSubWindow", "&Restore"),
+                                                QT_TRANSLATE_NOOP("QMdiSubWindow", "&Move"),
+                                                QT_TRANSLATE_NOOP("QMdiSubWindow", "&Size"),
+                                                QT_TRANSLATE_NOOP("QMdiSubWindow", "Mi&nimize"),
+                                                QT_TRANSLATE_NOOP("QMdiSubWindow", "Ma&ximize"),
+                                                QT_TRANSLATE_NOOP("QMdiSubWindow", "Stay on &Top"),
+                                                QT_TRANSLATE_NOOP("QMdiSubWindow", "&Close")};
 [[maybe_unused]] constexpr const char* kQtTexts[] = {
-    QT_TRANSLATE_NOOP("QMdiSubWindow", "&Restore"),
-    QT_TRANSLATE_NOOP("QMdiSubWindow", "&Move"),
-    QT_TRANSLATE_NOOP("QMdiSubWindow", "&Size"),
-    QT_TRANSLATE_NOOP("QMdiSubWindow", "Mi&nimize"),
-    QT_TRANSLATE_NOOP("QMdiSubWindow", "Ma&ximize"),
-    QT_TRANSLATE_NOOP("QMdiSubWindow", "Stay on &Top"),
-    QT_TRANSLATE_NOOP("QMdiSubWindow", "&Close"),
     QT_TRANSLATE_NOOP("QColorDialog", "Hu&e:"),
     QT_TRANSLATE_NOOP("QColorDialog", "&Val:"),
     QT_TRANSLATE_NOOP("QColorDialog", "&Green:"),
@@ -64,6 +67,26 @@ void install(const QString& path)
     QT_TRANSLATE_NOOP("QColorDialog", "&Pick Screen Color")};
 
 } // namespace
+
+void renewGameWindowMenu(QMenu* menu)
+{
+    if (!menu)
+        return;
+    // Each item remembers the words it was made from, the first time it is seen.
+    const char* const sourceProperty = "talvSourceText";
+    for (QAction* action : menu->actions()) {
+        if (!action->property(sourceProperty).isValid()) {
+            for (const char* source : kGameWindowMenuTexts) {
+                if (action->text() == QCoreApplication::translate(kGameWindowMenuContext, source))
+                    action->setProperty(sourceProperty, QByteArray(source));
+            }
+        }
+        const QByteArray source = action->property(sourceProperty).toByteArray();
+        if (!source.isEmpty())
+            action->setText(
+                QCoreApplication::translate(kGameWindowMenuContext, source.constData()));
+    }
+}
 
 void unload()
 {
@@ -74,14 +97,22 @@ void unload()
 
 void load(const QString& code)
 {
+    const bool hadTexts = !installed().empty();
     unload();
     const QString qtLanguage = qtLanguageOf(code);
-    if (qtLanguage.isEmpty() || !LanguageModule::isAvailable(code))
-        return;
-    install(QDir(QLibraryInfo::path(QLibraryInfo::TranslationsPath))
-                .filePath(QStringLiteral("qtbase_%1.qm").arg(qtLanguage)));
-    // Installed last, so it is asked first.
-    install(ProgramFolder::locate(QStringLiteral("TALVStatsUI_%1.qm").arg(code)));
+    if (!qtLanguage.isEmpty() && LanguageModule::isAvailable(code)) {
+        install(QDir(QLibraryInfo::path(QLibraryInfo::TranslationsPath))
+                    .filePath(QStringLiteral("qtbase_%1.qm").arg(qtLanguage)));
+        // Installed last, so it is asked first.
+        install(ProgramFolder::locate(QStringLiteral("TALVStatsUI_%1.qm").arg(code)));
+    }
+    // Each translator installed or removed tells every window of the change;
+    // without one (English after English, or no window texts for the
+    // language), the windows still take the numbered texts of the new module.
+    if (!hadTexts && installed().empty() && QCoreApplication::instance()) {
+        QEvent change(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(QCoreApplication::instance(), &change);
+    }
 }
 
 } // namespace WindowTexts

@@ -148,9 +148,9 @@ QLabel* valueLabel(int id, bool bold = false, double scale = 1.0)
     return label;
 }
 
-QLabel* captionLabel(int id, const QString& text)
+QLabel* captionLabel(int id)
 {
-    auto* label = new QLabel(text);
+    auto* label = new QLabel;
     if (id != 0)
         label->setObjectName(objectNameOf(id));
     label->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
@@ -204,6 +204,7 @@ CTALVStatsView::CTALVStatsView(CTALVStatsDoc& doc, Prompts& prompts, EntryDialog
     setObjectName(QStringLiteral("shotEntryForm"));
     setFocusPolicy(Qt::StrongFocus);
     buildControls();
+    applyTexts();
     connectControls();
 
     gameClock_ = new QTimer(this);
@@ -283,9 +284,9 @@ void CTALVStatsView::buildControls()
     okFont.setBold(true);
     ok_->setFont(okFont);
     ok_->setFocusPolicy(Qt::StrongFocus);
-    previous_ = command(EntryId::Previous, tr("Previous"));
-    next_ = command(EntryId::Next, tr("Next"));
-    return_ = command(EntryId::Return, tr("Return"));
+    previous_ = command(EntryId::Previous, QString());
+    next_ = command(EntryId::Next, QString());
+    return_ = command(EntryId::Return, QString());
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
@@ -370,14 +371,14 @@ QWidget* CTALVStatsView::buildScoreBox()
     endNumber_ = valueLabel(EntryId::EndNumber, true);
     playerNumber_ = valueLabel(EntryId::PlayerNumber, true);
     stoneNumber_ = valueLabel(EntryId::StoneNumber, true);
-    normalLabel1_ = captionLabel(EntryId::NormalLabel1,
-                                 Texts::get(5011).arg(QString()).trimmed()); // "Player"
-    normalLabel2_ = captionLabel(EntryId::NormalLabel2, Texts::get(5107));
-    mixedDoublesLabel_ = captionLabel(EntryId::MixedDoublesLabel, Texts::get(5107));
+    normalLabel1_ = captionLabel(EntryId::NormalLabel1);
+    normalLabel2_ = captionLabel(EntryId::NormalLabel2);
+    mixedDoublesLabel_ = captionLabel(EntryId::MixedDoublesLabel);
+    endLabel_ = captionLabel(0);
 
     auto* position = new QHBoxLayout;
     position->setSpacing(4);
-    position->addWidget(captionLabel(0, Texts::get(5024)));
+    position->addWidget(endLabel_);
     position->addWidget(endNumber_);
     position->addSpacing(10);
     position->addWidget(normalLabel1_);
@@ -465,6 +466,37 @@ void CTALVStatsView::connectControls()
     connect(return_, &QPushButton::clicked, this, [this] { controller_.Return(); });
 }
 
+void CTALVStatsView::applyTexts()
+{
+    previous_->setText(tr("Previous"));
+    next_->setText(tr("Next"));
+    return_->setText(tr("Return"));
+    normalLabel1_->setText(Texts::get(5011).arg(QString()).trimmed()); // "Player"
+    normalLabel2_->setText(Texts::get(5107));
+    mixedDoublesLabel_->setText(Texts::get(5107));
+    endLabel_->setText(Texts::get(5024));
+}
+
+void CTALVStatsView::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    // One change sends an event per translator and per widget: the form is
+    // renewed once, after they have all arrived.
+    if (event->type() != QEvent::LanguageChange || retranslatePending_)
+        return;
+    retranslatePending_ = true;
+    QMetaObject::invokeMethod(this, &CTALVStatsView::retranslate, Qt::QueuedConnection);
+}
+
+void CTALVStatsView::retranslate()
+{
+    retranslatePending_ = false;
+    applyTexts();
+    renewCaptions_ = true;
+    controller_.languageChanged(); // formChanged() takes the lists and captions
+    renewCaptions_ = false;
+}
+
 void CTALVStatsView::applyCaptions()
 {
     const auto& longCaptions = controller_.taskLongCaptions();
@@ -477,7 +509,7 @@ void CTALVStatsView::applyCaptions()
     bool same = longCaptions == shownLongCaptions_;
     for (std::size_t i = 0; same && i < shortCaptions.size(); ++i)
         same = taskButtons_[i]->shortCaption() == shortCaptions[i];
-    if (!same) {
+    if (!same || renewCaptions_) {
         // Every cell is as wide as the widest short caption needs, but six of
         // them fit the pane's default width; the buttons shrink what is wider.
         const QFontMetrics metrics(taskGrid_->font());
@@ -506,7 +538,7 @@ void CTALVStatsView::applyCaptions()
         const int code = int(i);
         const QChar key = Vocabulary::accelerator(Vocabulary::handleLabel(code));
         const QString caption = captionWithKey(key, tr(kHandleAbbreviations[i]));
-        if (handleButtons_[i]->shortCaption() != caption) {
+        if (renewCaptions_ || handleButtons_[i]->shortCaption() != caption) {
             handleButtons_[i]->setShortCaption(caption);
             handleButtons_[i]->SetUpButton(0, code, Vocabulary::handleName(code), false,
                                            HandleColour);
@@ -519,7 +551,7 @@ void CTALVStatsView::applyCaptions()
         const QChar key = i < 6 ? QChar(u'0' + char16_t(i))
                                 : Vocabulary::accelerator(Vocabulary::pointsLabel(code));
         const QString caption = captionWithKey(key, QString(key));
-        if (pointsButtons_[i]->shortCaption() != caption) {
+        if (renewCaptions_ || pointsButtons_[i]->shortCaption() != caption) {
             pointsButtons_[i]->setShortCaption(caption);
             pointsButtons_[i]->SetUpButton(0, int(i), Vocabulary::pointsName(code), false,
                                            PointsColour);

@@ -72,6 +72,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    // A language change renews every text of the form once the events of the
+    // change have arrived; what the user has entered stays.
+    void changeEvent(QEvent* event) override;
 
 private:
     // GameTimerObserver
@@ -86,6 +89,9 @@ private:
     QWidget* buildTaskGrid();
     void connectControls();
     void watch(QWidget* control);
+    // The texts the form sets itself: command buttons and position captions.
+    void applyTexts();
+    void retranslate();
     void applyCaptions();
     void applyTaskForm();
     bool handleKey(int key, Qt::KeyboardModifiers modifiers, bool inTextField);
@@ -107,6 +113,7 @@ private:
     std::array<QLabel*, 2> teamLabels_{}, teamTotals_{};
     QLabel *deliveringTeam_ = nullptr, *deliveringPlayer_ = nullptr;
     QLabel *normalLabel1_ = nullptr, *normalLabel2_ = nullptr, *mixedDoublesLabel_ = nullptr;
+    QLabel* endLabel_ = nullptr;
     QPushButton *ok_ = nullptr, *previous_ = nullptr, *next_ = nullptr, *return_ = nullptr;
 
     QTimer* gameClock_ = nullptr;
@@ -117,5 +124,7 @@ private:
     bool lookStyled_ = false;
     bool refreshing_ = false;
     bool firstShow_ = true;
+    bool retranslatePending_ = false;
+    bool renewCaptions_ = false; // the buttons' captions are set again, changed or not
     std::array<QString, 12> shownLongCaptions_;
 };
