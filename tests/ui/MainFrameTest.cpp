@@ -789,3 +789,38 @@ TEST_F(MainFrameTest, ALanguageSwitchRenewsTheOpenWindowAndKeepsTheHalfMadeEntry
             << qPrintable(houseItems.join(QStringLiteral(", ")));
     }
 }
+
+// A menu the user has open is not pulled away under the mouse: the menus are
+// built again in the new language once it has closed.
+TEST_F(MainFrameTest, AnOpenMenuIsRenewedOnceItHasClosed)
+{
+    struct EnglishAfterwards
+    {
+        ~EnglishAfterwards()
+        {
+            LanguageModule::load(QStringLiteral("ENG"));
+            WindowTexts::unload();
+        }
+    } englishAfterwards;
+    const StartedProgram program = start();
+    ASSERT_TRUE(program.window);
+    MainWindow& window = *program.window;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QMenu* file = window.menuOf(QStringLiteral("fileMenu"));
+    file->popup(window.mapToGlobal(QPoint(10, 30)));
+    ASSERT_EQ(QApplication::activePopupWidget(), file);
+
+    ASSERT_EQ(LanguageModule::load(QStringLiteral("GER")), LanguageModule::Outcome::Loaded);
+    WindowTexts::load(QStringLiteral("GER"));
+    for (int round = 0; round < 4; ++round)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(window.menuOf(QStringLiteral("fileMenu")), file);
+    EXPECT_TRUE(file->isVisible());
+    EXPECT_EQ(window.menuBar()->actions().value(0)->text(), QStringLiteral("&File"));
+
+    file->close();
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return window.menuBar()->actions().value(0)->text() == QStringLiteral("&Datei"); }));
+    EXPECT_NE(window.menuOf(QStringLiteral("fileMenu")), file);
+}

@@ -458,6 +458,9 @@ void MainWindow::retireMenus()
             action->setShortcuts({});
         menu->setParent(retired_, menu->windowFlags());
     }
+    // A search by name finds only the menus and actions in use.
+    for (QObject* old : retired_->findChildren<QObject*>())
+        old->setObjectName(QString());
 }
 
 QMenu* MainWindow::createPopupMenu()
