@@ -591,5 +591,41 @@
         <source>Analysis</source>
         <translation>Analysis</translation>
     </message>
+    <message id="32150">
+        <source>last 30 seconds</source>
+        <translation>last 30 seconds</translation>
+    </message>
+    <message id="32151">
+        <source>last 45 seconds</source>
+        <translation>last 45 seconds</translation>
+    </message>
+    <message id="32153">
+        <source>last 60 seconds</source>
+        <translation>last 60 seconds</translation>
+    </message>
+    <message id="32154">
+        <source>last 90 seconds</source>
+        <translation>last 90 seconds</translation>
+    </message>
+    <message id="32155">
+        <source>last 120 seconds</source>
+        <translation>last 120 seconds</translation>
+    </message>
+    <message id="32156">
+        <source>running (now)</source>
+        <translation>running (now)</translation>
+    </message>
+    <message id="32159">
+        <source>stop running tag</source>
+        <translation>stop running tag</translation>
+    </message>
+    <message id="32160">
+        <source>running (-30 sec)</source>
+        <translation>running (-30 sec)</translation>
+    </message>
+    <message id="32161">
+        <source>running (-60 sec)</source>
+        <translation>running (-60 sec)</translation>
+    </message>
 </context>
 </TS>

@@ -591,5 +591,41 @@
         <source>Analysis</source>
         <translation>Analyse</translation>
     </message>
+    <message id="32150">
+        <source>last 30 seconds</source>
+        <translation>30 dernières secondes</translation>
+    </message>
+    <message id="32151">
+        <source>last 45 seconds</source>
+        <translation>45 dernières secondes</translation>
+    </message>
+    <message id="32153">
+        <source>last 60 seconds</source>
+        <translation>60 dernières secondes</translation>
+    </message>
+    <message id="32154">
+        <source>last 90 seconds</source>
+        <translation>90 dernières secondes</translation>
+    </message>
+    <message id="32155">
+        <source>last 120 seconds</source>
+        <translation>120 dernières secondes</translation>
+    </message>
+    <message id="32156">
+        <source>running (now)</source>
+        <translation>en continu (maintenant)</translation>
+    </message>
+    <message id="32159">
+        <source>stop running tag</source>
+        <translation>arrêter le marqueur en cours</translation>
+    </message>
+    <message id="32160">
+        <source>running (-30 sec)</source>
+        <translation>en continu (-30 sec)</translation>
+    </message>
+    <message id="32161">
+        <source>running (-60 sec)</source>
+        <translation>en continu (-60 sec)</translation>
+    </message>
 </context>
 </TS>

@@ -591,5 +591,41 @@
         <source>Analysis</source>
         <translation>Analyse</translation>
     </message>
+    <message id="32150">
+        <source>last 30 seconds</source>
+        <translation>letzte 30 Sekunden</translation>
+    </message>
+    <message id="32151">
+        <source>last 45 seconds</source>
+        <translation>letzte 45 Sekunden</translation>
+    </message>
+    <message id="32153">
+        <source>last 60 seconds</source>
+        <translation>letzte 60 Sekunden</translation>
+    </message>
+    <message id="32154">
+        <source>last 90 seconds</source>
+        <translation>letzte 90 Sekunden</translation>
+    </message>
+    <message id="32155">
+        <source>last 120 seconds</source>
+        <translation>letzte 120 Sekunden</translation>
+    </message>
+    <message id="32156">
+        <source>running (now)</source>
+        <translation>laufend (jetzt)</translation>
+    </message>
+    <message id="32159">
+        <source>stop running tag</source>
+        <translation>stoppen: laufende Markierung</translation>
+    </message>
+    <message id="32160">
+        <source>running (-30 sec)</source>
+        <translation>laufend (-30 sek)</translation>
+    </message>
+    <message id="32161">
+        <source>running (-60 sec)</source>
+        <translation>laufend (-60 sek)</translation>
+    </message>
 </context>
 </TS>

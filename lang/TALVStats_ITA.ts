@@ -591,5 +591,41 @@
         <source>Analysis</source>
         <translation>Analisi</translation>
     </message>
+    <message id="32150">
+        <source>last 30 seconds</source>
+        <translation>ultimi (30 sec)</translation>
+    </message>
+    <message id="32151">
+        <source>last 45 seconds</source>
+        <translation>ultimi (45 sec)</translation>
+    </message>
+    <message id="32153">
+        <source>last 60 seconds</source>
+        <translation>ultimi (60 sec)</translation>
+    </message>
+    <message id="32154">
+        <source>last 90 seconds</source>
+        <translation>ultimi (90 sec)</translation>
+    </message>
+    <message id="32155">
+        <source>last 120 seconds</source>
+        <translation>ultimi (120 sec)</translation>
+    </message>
+    <message id="32156">
+        <source>running (now)</source>
+        <translation>continuo da ora</translation>
+    </message>
+    <message id="32159">
+        <source>stop running tag</source>
+        <translation>stop marcatore in corso</translation>
+    </message>
+    <message id="32160">
+        <source>running (-30 sec)</source>
+        <translation>continuo (-30 sec)</translation>
+    </message>
+    <message id="32161">
+        <source>running (-60 sec)</source>
+        <translation>continuo (-60 sec)</translation>
+    </message>
 </context>
 </TS>
