@@ -768,6 +768,53 @@ Chaque page peut être rouverte seule plus tard depuis le menu Partie.</translat
     </message>
 </context>
 <context>
+    <name>CTagging</name>
+    <message>
+        <source>Video tagging</source>
+        <translation>Marquage vidéo</translation>
+    </message>
+    <message>
+        <source>Delivery</source>
+        <translation>Lancer</translation>
+    </message>
+    <message>
+        <source>Sweeping</source>
+        <translation>Balayage</translation>
+    </message>
+    <message>
+        <source>Line call</source>
+        <translation>Appel de ligne</translation>
+    </message>
+    <message>
+        <source>Strategy</source>
+        <translation>Stratégie</translation>
+    </message>
+    <message>
+        <source>Highlight</source>
+        <translation>Temps fort</translation>
+    </message>
+    <message>
+        <source>Key moment</source>
+        <translation>Moment clé</translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <translation>Bon</translation>
+    </message>
+    <message>
+        <source>Poor</source>
+        <translation>Faible</translation>
+    </message>
+    <message>
+        <source>Sequence</source>
+        <translation>Séquence</translation>
+    </message>
+    <message>
+        <source>Last tag set</source>
+        <translation>Dernière marque posée</translation>
+    </message>
+</context>
+<context>
     <name>CTeamDialog</name>
     <message>
         <source>My Team plays in the &amp;second place</source>
@@ -1107,6 +1154,10 @@ Chaque page peut être rouverte seule plus tard depuis le menu Partie.</translat
         <source>The database identifiers could not be saved in the settings.</source>
         <translation>Les identifiants de la base de données n&apos;ont pas pu être enregistrés dans les paramètres.</translation>
     </message>
+    <message>
+        <source>The game has begun: its identifiers stay as they are and become the settings for the next game.</source>
+        <translation>La partie a commencé : ses identifiants restent tels quels et deviennent les réglages de la prochaine partie.</translation>
+    </message>
 </context>
 <context>
     <name>GeneralPageWidget</name>
@@ -1222,14 +1273,6 @@ Chaque page peut être rouverte seule plus tard depuis le menu Partie.</translat
         <translation>Fichiers d&apos;image</translation>
     </message>
     <message>
-        <source>Image resolution (dots per inch)</source>
-        <translation>Résolution de l&apos;image (points par pouce)</translation>
-    </message>
-    <message>
-        <source>R&amp;esolution (dots per inch):</source>
-        <translation>&amp;Résolution (points par pouce) :</translation>
-    </message>
-    <message>
         <source>Colours</source>
         <translation>Couleurs</translation>
     </message>
@@ -1292,6 +1335,22 @@ Chaque page peut être rouverte seule plus tard depuis le menu Partie.</translat
     <message>
         <source>Graphics</source>
         <translation>Affichage</translation>
+    </message>
+    <message>
+        <source>Image resolution (pixels)</source>
+        <translation>Résolution de l&apos;image (pixels)</translation>
+    </message>
+    <message>
+        <source>A house picture is this many pixels wide and twice as high; a diagram twice as wide and one and a half times as high.</source>
+        <translation>Une image de la maison a cette largeur en pixels et le double en hauteur ; un diagramme le double en largeur et une fois et demie en hauteur.</translation>
+    </message>
+    <message>
+        <source>R&amp;esolution (pixels):</source>
+        <translation>&amp;Résolution (pixels) :</translation>
+    </message>
+    <message>
+        <source>The colours could not be saved: %1</source>
+        <translation>Les couleurs n&apos;ont pas pu être enregistrées : %1</translation>
     </message>
 </context>
 <context>
@@ -1749,6 +1808,10 @@ Chaque page peut être rouverte seule plus tard depuis le menu Partie.</translat
         <translation>&amp;Temps dans le commentaire</translation>
     </message>
     <message>
+        <source>Tagging pa&amp;nel</source>
+        <translation>Panneau des mar&amp;ques</translation>
+    </message>
+    <message>
         <source>Save ta&amp;gs</source>
         <translation>Enregistrer les &amp;marques</translation>
     </message>
@@ -1804,10 +1867,6 @@ Chaque page peut être rouverte seule plus tard depuis le menu Partie.</translat
 <context>
     <name>Preferences</name>
     <message>
-        <source>The image resolution must be a whole number of dots per inch from %1 to %2.</source>
-        <translation>La résolution de l&apos;image doit être un nombre entier de points par pouce de %1 à %2.</translation>
-    </message>
-    <message>
         <source>The settings could not be saved: %1</source>
         <translation>Les réglages n&apos;ont pas pu être enregistrés : %1</translation>
     </message>
@@ -1818,6 +1877,10 @@ Chaque page peut être rouverte seule plus tard depuis le menu Partie.</translat
     <message>
         <source>The seconds must be a whole number from 0 to %1.</source>
         <translation>Les secondes doivent être un nombre entier de 0 à %1.</translation>
+    </message>
+    <message>
+        <source>The image resolution must be a whole number of pixels from %1 to %2.</source>
+        <translation>La résolution de l&apos;image doit être un nombre entier de pixels de %1 à %2.</translation>
     </message>
 </context>
 <context>

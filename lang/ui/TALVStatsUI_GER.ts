@@ -768,6 +768,53 @@ Jede Seite lässt sich später einzeln über das Menü Spiel öffnen.</translati
     </message>
 </context>
 <context>
+    <name>CTagging</name>
+    <message>
+        <source>Video tagging</source>
+        <translation>Videomarkierung</translation>
+    </message>
+    <message>
+        <source>Delivery</source>
+        <translation>Abgabe</translation>
+    </message>
+    <message>
+        <source>Sweeping</source>
+        <translation>Wischen</translation>
+    </message>
+    <message>
+        <source>Line call</source>
+        <translation>Linienansage</translation>
+    </message>
+    <message>
+        <source>Strategy</source>
+        <translation>Strategie</translation>
+    </message>
+    <message>
+        <source>Highlight</source>
+        <translation>Höhepunkt</translation>
+    </message>
+    <message>
+        <source>Key moment</source>
+        <translation>Schlüsselmoment</translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <translation>Gut</translation>
+    </message>
+    <message>
+        <source>Poor</source>
+        <translation>Schwach</translation>
+    </message>
+    <message>
+        <source>Sequence</source>
+        <translation>Sequenz</translation>
+    </message>
+    <message>
+        <source>Last tag set</source>
+        <translation>Zuletzt gesetzte Markierung</translation>
+    </message>
+</context>
+<context>
     <name>CTeamDialog</name>
     <message>
         <source>My Team plays in the &amp;second place</source>
@@ -1107,6 +1154,10 @@ Jede Seite lässt sich später einzeln über das Menü Spiel öffnen.</translati
         <source>The database identifiers could not be saved in the settings.</source>
         <translation>Die Datenbankkennungen konnten nicht in den Einstellungen gespeichert werden.</translation>
     </message>
+    <message>
+        <source>The game has begun: its identifiers stay as they are and become the settings for the next game.</source>
+        <translation>Das Spiel hat begonnen: Seine Kennungen bleiben, wie sie sind, und werden zu den Einstellungen für das nächste Spiel.</translation>
+    </message>
 </context>
 <context>
     <name>GeneralPageWidget</name>
@@ -1222,14 +1273,6 @@ Jede Seite lässt sich später einzeln über das Menü Spiel öffnen.</translati
         <translation>Bilddateien</translation>
     </message>
     <message>
-        <source>Image resolution (dots per inch)</source>
-        <translation>Bildauflösung (Punkte pro Zoll)</translation>
-    </message>
-    <message>
-        <source>R&amp;esolution (dots per inch):</source>
-        <translation>Auf&amp;lösung (Punkte pro Zoll):</translation>
-    </message>
-    <message>
         <source>Colours</source>
         <translation>Farben</translation>
     </message>
@@ -1292,6 +1335,22 @@ Jede Seite lässt sich später einzeln über das Menü Spiel öffnen.</translati
     <message>
         <source>Graphics</source>
         <translation>Grafik</translation>
+    </message>
+    <message>
+        <source>Image resolution (pixels)</source>
+        <translation>Bildauflösung (Pixel)</translation>
+    </message>
+    <message>
+        <source>A house picture is this many pixels wide and twice as high; a diagram twice as wide and one and a half times as high.</source>
+        <translation>Ein Bild des Hauses ist so viele Pixel breit und doppelt so hoch; ein Diagramm doppelt so breit und anderthalbmal so hoch.</translation>
+    </message>
+    <message>
+        <source>R&amp;esolution (pixels):</source>
+        <translation>Auf&amp;lösung (Pixel):</translation>
+    </message>
+    <message>
+        <source>The colours could not be saved: %1</source>
+        <translation>Die Farben konnten nicht gespeichert werden: %1</translation>
     </message>
 </context>
 <context>
@@ -1749,6 +1808,10 @@ Jede Seite lässt sich später einzeln über das Menü Spiel öffnen.</translati
         <translation>&amp;Zeiten in den Kommentar</translation>
     </message>
     <message>
+        <source>Tagging pa&amp;nel</source>
+        <translation>Markierungs&amp;bereich</translation>
+    </message>
+    <message>
         <source>Save ta&amp;gs</source>
         <translation>Markierungen spei&amp;chern</translation>
     </message>
@@ -1804,10 +1867,6 @@ Jede Seite lässt sich später einzeln über das Menü Spiel öffnen.</translati
 <context>
     <name>Preferences</name>
     <message>
-        <source>The image resolution must be a whole number of dots per inch from %1 to %2.</source>
-        <translation>Die Bildauflösung muss eine ganze Zahl von %1 bis %2 Punkten pro Zoll sein.</translation>
-    </message>
-    <message>
         <source>The settings could not be saved: %1</source>
         <translation>Die Einstellungen konnten nicht gespeichert werden: %1</translation>
     </message>
@@ -1818,6 +1877,10 @@ Jede Seite lässt sich später einzeln über das Menü Spiel öffnen.</translati
     <message>
         <source>The seconds must be a whole number from 0 to %1.</source>
         <translation>Die Sekunden müssen eine ganze Zahl von 0 bis %1 sein.</translation>
+    </message>
+    <message>
+        <source>The image resolution must be a whole number of pixels from %1 to %2.</source>
+        <translation>Die Bildauflösung muss eine ganze Zahl von %1 bis %2 Pixeln sein.</translation>
     </message>
 </context>
 <context>

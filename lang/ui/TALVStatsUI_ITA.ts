@@ -768,6 +768,53 @@ Ogni pagina può essere riaperta da sola in seguito dal menu Partita.</translati
     </message>
 </context>
 <context>
+    <name>CTagging</name>
+    <message>
+        <source>Video tagging</source>
+        <translation>Marcatura video</translation>
+    </message>
+    <message>
+        <source>Delivery</source>
+        <translation>Tiro</translation>
+    </message>
+    <message>
+        <source>Sweeping</source>
+        <translation>Spazzata</translation>
+    </message>
+    <message>
+        <source>Line call</source>
+        <translation>Chiamata della linea</translation>
+    </message>
+    <message>
+        <source>Strategy</source>
+        <translation>Strategia</translation>
+    </message>
+    <message>
+        <source>Highlight</source>
+        <translation>Momento saliente</translation>
+    </message>
+    <message>
+        <source>Key moment</source>
+        <translation>Momento decisivo</translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <translation>Buono</translation>
+    </message>
+    <message>
+        <source>Poor</source>
+        <translation>Scarso</translation>
+    </message>
+    <message>
+        <source>Sequence</source>
+        <translation>Sequenza</translation>
+    </message>
+    <message>
+        <source>Last tag set</source>
+        <translation>Ultimo marcatore posto</translation>
+    </message>
+</context>
+<context>
     <name>CTeamDialog</name>
     <message>
         <source>My Team plays in the &amp;second place</source>
@@ -1107,6 +1154,10 @@ Ogni pagina può essere riaperta da sola in seguito dal menu Partita.</translati
         <source>The database identifiers could not be saved in the settings.</source>
         <translation>Impossibile salvare gli identificativi del database nelle impostazioni.</translation>
     </message>
+    <message>
+        <source>The game has begun: its identifiers stay as they are and become the settings for the next game.</source>
+        <translation>La partita è iniziata: i suoi identificativi restano invariati e diventano le impostazioni della prossima partita.</translation>
+    </message>
 </context>
 <context>
     <name>GeneralPageWidget</name>
@@ -1222,14 +1273,6 @@ Ogni pagina può essere riaperta da sola in seguito dal menu Partita.</translati
         <translation>File di immagine</translation>
     </message>
     <message>
-        <source>Image resolution (dots per inch)</source>
-        <translation>Risoluzione dell&apos;immagine (punti per pollice)</translation>
-    </message>
-    <message>
-        <source>R&amp;esolution (dots per inch):</source>
-        <translation>R&amp;isoluzione (punti per pollice):</translation>
-    </message>
-    <message>
         <source>Colours</source>
         <translation>Colori</translation>
     </message>
@@ -1292,6 +1335,22 @@ Ogni pagina può essere riaperta da sola in seguito dal menu Partita.</translati
     <message>
         <source>Graphics</source>
         <translation>Grafica</translation>
+    </message>
+    <message>
+        <source>Image resolution (pixels)</source>
+        <translation>Risoluzione dell&apos;immagine (pixel)</translation>
+    </message>
+    <message>
+        <source>A house picture is this many pixels wide and twice as high; a diagram twice as wide and one and a half times as high.</source>
+        <translation>Un&apos;immagine della casa è larga altrettanti pixel e alta il doppio; un diagramma largo il doppio e alto una volta e mezza.</translation>
+    </message>
+    <message>
+        <source>R&amp;esolution (pixels):</source>
+        <translation>R&amp;isoluzione (pixel):</translation>
+    </message>
+    <message>
+        <source>The colours could not be saved: %1</source>
+        <translation>Non è stato possibile salvare i colori: %1</translation>
     </message>
 </context>
 <context>
@@ -1749,6 +1808,10 @@ Ogni pagina può essere riaperta da sola in seguito dal menu Partita.</translati
         <translation>&amp;Tempi nel commento</translation>
     </message>
     <message>
+        <source>Tagging pa&amp;nel</source>
+        <translation>Pan&amp;nello dei marcatori</translation>
+    </message>
+    <message>
         <source>Save ta&amp;gs</source>
         <translation>Salva i &amp;marcatori</translation>
     </message>
@@ -1804,10 +1867,6 @@ Ogni pagina può essere riaperta da sola in seguito dal menu Partita.</translati
 <context>
     <name>Preferences</name>
     <message>
-        <source>The image resolution must be a whole number of dots per inch from %1 to %2.</source>
-        <translation>La risoluzione dell&apos;immagine deve essere un numero intero di punti per pollice da %1 a %2.</translation>
-    </message>
-    <message>
         <source>The settings could not be saved: %1</source>
         <translation>Non è stato possibile salvare le impostazioni: %1</translation>
     </message>
@@ -1818,6 +1877,10 @@ Ogni pagina può essere riaperta da sola in seguito dal menu Partita.</translati
     <message>
         <source>The seconds must be a whole number from 0 to %1.</source>
         <translation>I secondi devono essere un numero intero da 0 a %1.</translation>
+    </message>
+    <message>
+        <source>The image resolution must be a whole number of pixels from %1 to %2.</source>
+        <translation>La risoluzione dell&apos;immagine deve essere un numero intero di pixel da %1 a %2.</translation>
     </message>
 </context>
 <context>

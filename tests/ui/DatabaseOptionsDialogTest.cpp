@@ -93,3 +93,19 @@ TEST_F(DatabaseOptionsDialogTest, CancelChangesNothingAndASheetOutsideTheListIsK
 }
 
 } // namespace
+
+TEST_F(DatabaseOptionsDialogTest, AGameThatHasBegunShowsItsIdentifiersWithoutOfferingThem)
+{
+    doc_.game().GameState = 6;
+    Settings::write(Key::Preferences::EventID, 99);
+    DatabaseOptionsDialog dialog(doc_, sheets_, prompts_);
+    EXPECT_FALSE(dialog.eventBox()->isEnabled());
+    EXPECT_FALSE(dialog.sessionBox()->isEnabled());
+    EXPECT_FALSE(dialog.sheetBox()->isEnabled());
+    EXPECT_TRUE(dialog.linkBox()->isEnabled());
+    ASSERT_TRUE(dialog.startedNote());
+
+    dialog.buttons()->button(QDialogButtonBox::Ok)->click();
+    EXPECT_EQ(doc_.fields().Event.Id, 7);
+    EXPECT_EQ(Settings::read(Key::Preferences::EventID), 7); // the game's, for the next game
+}

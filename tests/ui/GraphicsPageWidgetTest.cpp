@@ -7,6 +7,7 @@
 #include "core/prefs/GraphicsPage.h"
 #include "core/record/Game.h"
 #include "ui/app/AppColours.h"
+#include "ui/entry/TALVMFCButton.h"
 
 #include "support/TestSettings.h"
 
@@ -76,12 +77,18 @@ TEST_F(GraphicsPageWidgetTest, ColourChooserStartsFromTheCurrentColourAndSetsItA
     EXPECT_EQ(started_[0], QColor(10, 20, 30));
     EXPECT_EQ(doc.fields().IceAlert, fromQColor(QColor(10, 20, 30)));
 
+    // A form button of colour 2 takes the new colour at once.
+    CTALVMFCButton formButton(QStringLiteral("&Draw"));
+    formButton.SetUpButton(0, 0, QStringLiteral("Draw"), false, 2);
+    formButton.ApplyColour(false);
+
     answer_ = QColor(1, 2, 3);
     iceAlert->trigger();
     EXPECT_EQ(doc.fields().IceAlert, fromQColor(QColor(1, 2, 3)));
     menuEntry(GraphicsPageWidget::colourName(10))->trigger(); // button colour 2
     EXPECT_EQ(started_.last(), toQColor(qint32(Key::Colors::Button2.defaultValue())));
     EXPECT_EQ(AppColours::button(2), QColor(1, 2, 3));
+    EXPECT_EQ(formButton.faceColour(), QColor(1, 2, 3));
     // nothing written until Save colours
     EXPECT_FALSE(Settings::contains(QStringLiteral("Colors"), QStringLiteral("IceAlertR")));
 
@@ -95,6 +102,7 @@ TEST_F(GraphicsPageWidgetTest, ColourChooserStartsFromTheCurrentColourAndSetsItA
     EXPECT_EQ(doc.fields().Light, fromQColor(QColor(255, 255, 0)));
     EXPECT_EQ(doc.fields().IceAlert, fromQColor(QColor(200, 255, 255)));
     EXPECT_EQ(AppColours::button(2), toQColor(qint32(Key::Colors::Button2.defaultValue())));
+    EXPECT_EQ(formButton.faceColour(), AppColours::button(2));
     EXPECT_EQ(Settings::readColor(Key::Colors::IceAlert),
               std::uint32_t(fromQColor(QColor(1, 2, 3))));
 }

@@ -3,6 +3,8 @@
 #include "ui/app/StartUp.h"
 #include "ui/app/TimerBars.h"
 #include "ui/db/DatabaseOptionsDialog.h"
+#include "ui/entry/ShotEntryForm.h"
+#include "ui/prefs/ConfigurationPageWidget.h"
 #include "ui/prefs/LanguagePageWidget.h"
 #include "ui/prefs/PreferencesDialog.h"
 #include "ui/prefs/TimePageWidget.h"
@@ -22,6 +24,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -178,4 +181,31 @@ TEST_F(PreferencesCommandTest, DatabaseOptionsFromTheGameMenuChangeTheActiveGame
     EXPECT_EQ(doc.fields().Sheet.Id, 1);
     EXPECT_EQ(Settings::read(Key::Preferences::EventID), 42);
     EXPECT_TRUE(doc.IsModified());
+}
+
+TEST_F(PreferencesCommandTest, RemarkTypesChangedInTheConfigurationTabReachTheOpenForm)
+{
+    Settings::writeText(QStringLiteral("Types"), QStringLiteral("Remark0"), QStringLiteral("Wick"));
+    Settings::writeText(QStringLiteral("Types"), QStringLiteral("Remark1"), QStringLiteral("Tick"));
+    StartedProgram program = start({savedGame(QStringLiteral("a.cus"))});
+    MainWindow& window = *program.window;
+    const ShotEntryController& form = window.activeFrame()->view().controller();
+    ASSERT_TRUE(form.remarkItems().contains(QStringLiteral("Wick")));
+
+    bool seen = false;
+    whenOpen<CPreferencesDialog>(
+        [](CPreferencesDialog& dialog) {
+            dialog.tabWidget()->setCurrentIndex(1);
+            auto* page =
+                qobject_cast<ConfigurationPageWidget*>(dialog.tabWidget()->currentWidget());
+            ASSERT_TRUE(page);
+            page->remarks()->list()->setCurrentRow(0);
+            page->remarks()->removeButton()->click();
+            dialog.okButton()->click();
+        },
+        &seen);
+    action(window, "preferences")->trigger();
+    ASSERT_TRUE(seen);
+    EXPECT_FALSE(form.remarkItems().contains(QStringLiteral("Wick")));
+    EXPECT_TRUE(form.remarkItems().contains(QStringLiteral("Tick")));
 }

@@ -1,4 +1,5 @@
 #include "ui/entry/ShotEntryForm.h"
+#include "ui/app/AppColours.h"
 #include "ui/app/StartUp.h"
 #include "ui/app/WindowTexts.h"
 #include "ui/entry/TALVMFCButton.h"
@@ -353,6 +354,7 @@ TEST_F(TALVMFCButtonTest, FlatFaceTakesTheButtonColourOnlyWithColorButton)
     palette.setColor(QPalette::Window, background);
     form.setPalette(palette);
     Settings::writeColor(Key::Colors::Button3, 0x00405060); // R 0x60, G 0x50, B 0x40
+    AppColours::readButtonColours(); // as the program does at its start
 
     struct Case
     {
@@ -377,6 +379,8 @@ TEST_F(TALVMFCButtonTest, FlatFaceTakesTheButtonColourOnlyWithColorButton)
         EXPECT_EQ(button.faceColour(), c.face)
             << c.colorButton << " " << c.colourNumber << " " << c.lookStyled;
     }
+    Settings::writeColor(Key::Colors::Button3, Key::Colors::Button3.defaultValue());
+    AppColours::readButtonColours();
 }
 
 class MisReminderTextTest : public SettingsTest

@@ -95,7 +95,26 @@ void CHouseController::load()
     if (Settings::read(Key::Options::ResetTargetPosition) != 0)
         positions_.target.x = Sheet::NotPlaced; // each new stone starts with the target parked
     dragState_ = 0;
+    loaded_ = whatLoadReads();
     relayout();
+}
+
+CHouseController::Loaded CHouseController::whatLoadReads() const
+{
+    const CGame& game = doc_.game();
+    Loaded loaded;
+    loaded.position = game.currentPosition();
+    loaded.reviewMode = game.ReviewMode;
+    loaded.record = game.currentStone().Positions;
+    return loaded;
+}
+
+void CHouseController::refresh()
+{
+    if (loaded_ && *loaded_ == whatLoadReads())
+        relayout(); // sizes and colours may have changed, the stones have not
+    else
+        load();
 }
 
 void CHouseController::commit()

@@ -3,8 +3,11 @@
 #include "HouseGeometry.h"
 #include "HouseLayout.h"
 
+#include "core/record/Game.h"
+
 #include <Qt>
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -89,6 +92,10 @@ public:
 
     // From the stone record at the current position (whenever that changes).
     void load();
+    // The views are refreshed (settings applied, texts renewed): what the user
+    // dragged but has not stored yet stays, unless the game moved to another
+    // stone or the stone's record itself changed since it was loaded.
+    void refresh();
     // Into the stone record at the current position (before a shot is stored).
     void commit();
     // Task, handle and points names of the current stone, one a line.
@@ -143,6 +150,16 @@ private:
     HouseLayout layout_;
     int selected_ = HouseSelection::BroomOrNothing;
     int dragState_ = 0;
+    // What load() read: where the game stood and the record it found there.
+    struct Loaded
+    {
+        GamePosition position;
+        qint32 reviewMode = 0;
+        std::array<SheetPoint, CStone::PositionCount> record{};
+        bool operator==(const Loaded&) const = default;
+    };
+    std::optional<Loaded> loaded_;
+    Loaded whatLoadReads() const;
     QPoint grab_;      // device pointer minus device top-left at the pick-up
     QPoint dragPoint_; // last device pointer during a drag
     int menuElement_ = -1;

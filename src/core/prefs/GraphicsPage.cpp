@@ -91,8 +91,8 @@ std::optional<int> parseResolution(const QString& text)
 QString resolutionHint()
 {
     return QCoreApplication::translate("Preferences",
-                                       "The image resolution must be a whole number of dots "
-                                       "per inch from %1 to %2.")
+                                       "The image resolution must be a whole number of pixels "
+                                       "from %1 to %2.")
         .arg(ResolutionMin)
         .arg(ResolutionMax);
 }

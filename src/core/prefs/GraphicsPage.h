@@ -21,7 +21,7 @@ inline constexpr int StoneSizeMin = 90, StoneSizeMax = 110;
 inline constexpr int HouseSizeMin = 8, HouseSizeMax = 20; // Teesize / 10
 inline constexpr int LineSizeMin = 0, LineSizeMax = 4;
 inline constexpr int StoneAMin = 0, StoneAMax = 200;
-// Export resolution accepted in the field, dots per inch (the image writer's limit).
+// Export resolution accepted in the field, in pixels (the image writer's limit).
 inline constexpr int ResolutionMin = 1, ResolutionMax = ImageFiles::MaxResolution;
 
 // The rotation box: clear, ticked, third state.

@@ -81,8 +81,9 @@ Values Values::load()
     v.toComment = flag(Key::Options::GameTimerToComment, 1);
     v.showStopwatch = flag(Key::Options::ShowStopwatch, 1);
     v.stopwatchToComment = flag(Key::Options::StopwatchToComment, 1);
+    v.shownSecondsKey = &currentSecondsKey();
     const int total =
-        std::clamp(Settings::read(currentSecondsKey()), 0, MinutesMax * 60 + SecondsMax);
+        std::clamp(Settings::read(*v.shownSecondsKey), 0, MinutesMax * 60 + SecondsMax);
     v.minutes = total / 60;
     v.seconds = total % 60;
     return v;
@@ -97,7 +98,8 @@ void Values::write() const
     Settings::write(Key::Options::GameTimerToComment, toComment ? 1 : 0);
     Settings::write(Key::Options::ShowStopwatch, showStopwatch ? 1 : 0);
     Settings::write(Key::Options::StopwatchToComment, stopwatchToComment ? 1 : 0);
-    Settings::write(currentSecondsKey(), minutes * 60 + seconds);
+    Settings::write(shownSecondsKey ? *shownSecondsKey : currentSecondsKey(),
+                    minutes * 60 + seconds);
 }
 
 void Values::setStopOnPoints(bool on)

@@ -40,6 +40,9 @@ struct Values
     bool stopwatchToComment = true;
     int minutes = 7;
     int seconds = 18;
+    // The variant whose thinking time the fields show: written back there even
+    // when the General page changes the variant in the same OK.
+    const IntKey* shownSecondsKey = nullptr;
 
     // The page's defaults: the two display switches read with 1.
     static Values load();

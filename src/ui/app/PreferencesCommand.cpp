@@ -70,7 +70,10 @@ void run(MainWindow& window, Prompts& prompts)
     dialog.exec();
 
     // Apply may have changed the game before a Cancel: the views and the
-    // bars always show what the settings now say.
+    // bars always show what the settings now say, and every form offers the
+    // remark and comment types now stored.
+    for (CSplitFrame* open : window.frames())
+        open->view().controller().languageChanged();
     if (frame && window.frames().contains(frame))
         Q_EMIT frame->document().viewsToRefresh();
     window.timerBars().applyVisibility();

@@ -46,12 +46,27 @@ DatabaseOptionsDialog::DatabaseOptionsDialog(CTALVStatsDoc& doc, const QStringLi
     hint_->setStyleSheet(QStringLiteral("color: #b00000"));
     hint_->hide();
 
+    // A started game keeps its identifiers: OK only stores them as the
+    // settings for the next game, so they are shown but not offered.
+    if (doc_.game().GameState > DatabaseOptions::LastEditableState) {
+        for (QWidget* field : std::initializer_list<QWidget*>{event_, session_, sheet_})
+            field->setEnabled(false);
+        started_ =
+            new QLabel(tr("The game has begun: its identifiers stay as they are and become the "
+                          "settings for the next game."),
+                       this);
+        started_->setObjectName(QStringLiteral("startedNote"));
+        started_->setWordWrap(true);
+    }
+
     auto* form = new QFormLayout;
     form->addRow(tr("&Event ID:"), event_);
     form->addRow(tr("&Session ID:"), session_);
     form->addRow(tr("S&heet:"), sheet_);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
+    if (started_)
+        layout->addWidget(started_);
     layout->addWidget(link_);
     layout->addWidget(hint_);
     layout->addWidget(buttons_);

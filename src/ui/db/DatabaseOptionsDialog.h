@@ -31,6 +31,8 @@ public:
     QComboBox* sheetBox() const { return sheet_; }
     QCheckBox* linkBox() const { return link_; }
     QLabel* hintLabel() const { return hint_; }
+    // Shown for a game that has begun; null otherwise.
+    QLabel* startedNote() const { return started_; }
     QDialogButtonBox* buttons() const { return buttons_; }
 
     // The sheets offered: those of the catalogue while it is used, else the
@@ -55,5 +57,6 @@ private:
     QComboBox* sheet_;
     QCheckBox* link_;
     QLabel* hint_;
+    QLabel* started_ = nullptr;
     QDialogButtonBox* buttons_;
 };

@@ -1,29 +1,16 @@
 #include "TALVMFCButton.h"
 
+#include "ui/app/AppColours.h"
+#include "ui/base/MnemonicText.h"
+
 #include "core/base/Settings.h"
 #include "core/base/SettingsKeys.h"
-#include "ui/base/MnemonicText.h"
 
 #include <QPainter>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
-#include <array>
-#include <cstdint>
-
 namespace {
-
-QColor fromColorRef(std::uint32_t bgr)
-{
-    return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));
-}
-
-QColor buttonColour(int colourNumber)
-{
-    static const std::array<const ColorKey*, 4> keys{&Key::Colors::Button1, &Key::Colors::Button2,
-                                                     &Key::Colors::Button3, &Key::Colors::Button4};
-    return fromColorRef(Settings::readColor(*keys[std::size_t(colourNumber - 1)]));
-}
 
 // The button's font, bold while checked, made smaller (down to 70 %) until the
 // caption fits on one line.
@@ -141,7 +128,7 @@ void CTALVMFCButton::ApplyColour(bool lookStyled)
         face_ = QColor();
     else if (Settings::read(Key::Options::ColorButton) != 0 && colourNumber_ >= 1 &&
              colourNumber_ <= 4)
-        face_ = buttonColour(colourNumber_);
+        face_ = AppColours::button(colourNumber_);
     else
         face_ = formBackground();
     update();

@@ -32,6 +32,7 @@ public:
     // Flat face (lookStyled off) in the form background or the button colour of
     // the colour number when ColorButton is on; styled by the look otherwise.
     void ApplyColour(bool lookStyled);
+    bool lookStyled() const { return lookStyled_; }
 
     // The short caption as shown in the compact form; a new one is shown at once
     // when the button is compact.

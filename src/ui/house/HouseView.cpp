@@ -15,8 +15,6 @@
 #include <QPainter>
 #include <QWheelEvent>
 
-namespace {} // namespace
-
 CTALVGraphicsVIEW::CTALVGraphicsVIEW(CTALVStatsDoc& document, QWidget* parent)
     : QWidget(parent), document_(document), controller_(document)
 {
@@ -34,7 +32,10 @@ CTALVGraphicsVIEW::CTALVGraphicsVIEW(CTALVStatsDoc& document, QWidget* parent)
 
 void CTALVGraphicsVIEW::reload()
 {
-    controller_.load();
+    // The preferences may have turned the sheet or resized the stones.
+    rotated_ = document_.fields().ShowRotate != 0;
+    applyGeometry();
+    controller_.refresh();
     update();
 }
 

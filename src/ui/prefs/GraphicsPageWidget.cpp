@@ -5,6 +5,9 @@
 #include "core/house/HouseColours.h"
 #include "core/prefs/GraphicsPage.h"
 #include "ui/app/AppColours.h"
+#include "ui/base/MessageBoxPrompts.h"
+#include "ui/entry/TALVMFCButton.h"
+#include "ui/tagging/TALVMFCMenuButton.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -19,6 +22,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSettings>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QToolButton>
@@ -115,13 +119,15 @@ GraphicsPageWidget::GraphicsPageWidget(GraphicsPage& page, PreferencesTarget tar
 
     auto* image = new QGroupBox(tr("Image files"), this);
     resolution_ = new QLineEdit(image);
-    resolution_->setAccessibleName(tr("Image resolution (dots per inch)"));
+    resolution_->setAccessibleName(tr("Image resolution (pixels)"));
+    resolution_->setToolTip(tr("A house picture is this many pixels wide and twice as high; a "
+                               "diagram twice as wide and one and a half times as high."));
     resolutionHint_ = new QLabel(GraphicsPrefs::resolutionHint(), image);
     resolutionHint_->setWordWrap(true);
     resolutionHint_->setStyleSheet(QStringLiteral("color: #b00000"));
     resolutionHint_->hide();
     auto* imageLayout = new QFormLayout(image);
-    auto* resolutionLabel = new QLabel(tr("R&esolution (dots per inch):"), image);
+    auto* resolutionLabel = new QLabel(tr("R&esolution (pixels):"), image);
     resolutionLabel->setBuddy(resolution_);
     imageLayout->addRow(resolutionLabel, resolution_);
     imageLayout->addRow(resolutionHint_);
@@ -303,6 +309,10 @@ void GraphicsPageWidget::saveColours()
     for (int i = 0; i < ColourCount; ++i)
         colours[std::size_t(i)] = std::uint32_t(fromQColor(colour(i)));
     GraphicsPrefs::saveColours(colours);
+    if (!settingsStoreWritten())
+        MessageBoxPrompts(this).message(
+            tr("The colours could not be saved: %1").arg(QSettings().fileName()),
+            Prompts::Icon::Error);
 }
 
 void GraphicsPageWidget::resetColours()
@@ -315,6 +325,13 @@ void GraphicsPageWidget::resetColours()
 
 void GraphicsPageWidget::repaintAll()
 {
+    // The buttons take their faces anew: a button colour may have changed.
+    for (QWidget* w : QApplication::allWidgets()) {
+        if (auto* button = qobject_cast<CTALVMFCButton*>(w))
+            button->ApplyColour(button->lookStyled());
+        else if (auto* tagButton = qobject_cast<CTALVMFCMenuButton*>(w))
+            tagButton->ApplyColour(tagButton->lookStyled());
+    }
     for (QWidget* w : QApplication::topLevelWidgets())
         w->update();
 }

@@ -38,6 +38,7 @@ public:
     void SetCompact();
     void SetWide();
     void ApplyColour(bool lookStyled);
+    bool lookStyled() const { return lookStyled_; }
 
     const TagButtonModel& model() const { return model_; }
     QMenu* choicesMenu() const { return menu_; }

@@ -532,3 +532,20 @@ TEST_F(HouseControllerTest, StoneSizeOutsideNinetyToHundredTenIsHundred)
     Settings::write(Key::Preferences::Teesize, 150);
     EXPECT_EQ(HouseSizes::fromSettings().Teesize, 150);
 }
+
+TEST_F(HouseControllerTest, ARefreshKeepsAStoneDraggedButNotStoredUnlessTheRecordChanged)
+{
+    house_->load();
+    const SheetPoint dragged{400, 500};
+    place(3, dragged);
+
+    // Settings applied, texts renewed: the stone the user put down stays.
+    house_->refresh();
+    EXPECT_EQ(at(3), dragged);
+
+    // The record itself changed underneath (a game set up anew): it is shown.
+    const SheetPoint placed{100, 200};
+    game().currentStone().Positions[3] = placed;
+    house_->refresh();
+    EXPECT_EQ(at(3), placed);
+}

@@ -1,5 +1,6 @@
 #include "core/prefs/GeneralPage.h"
 #include "core/prefs/SavePage.h"
+#include "core/prefs/TimePage.h"
 
 #include "core/base/Settings.h"
 #include "core/base/SettingsKeys.h"
@@ -263,4 +264,23 @@ TEST_F(PreferencesPagesTest, AStoreThatCannotBeWrittenIsReported)
     EXPECT_TRUE(prompts_.messages[0].contains(store));
     EXPECT_EQ(doc_->ShowGuidelines, 0); // applied to the open game all the same
     QDir(store).removeRecursively();
+}
+
+TEST_F(PreferencesPagesTest, ThinkingTimeGoesToTheVariantItWasShownForWhenTheVariantChangesToo)
+{
+    Settings::write(Key::Options::SecondsPerEnd, 438);
+    Settings::write(Key::Options::SecondsPerEndMD, 345);
+    GeneralPage general;
+    TimePage time;
+    PreferencesSession session({&general, &time}, target());
+    session.show(1); // the standard game's 7:18
+    session.show(0);
+    general.setChecked(GeneralPage::MixedDoubles, true);
+    time.values.minutes = 8;
+    time.values.seconds = 0;
+    ASSERT_TRUE(session.commit(prompts_));
+
+    EXPECT_EQ(Settings::read(Key::Options::MixedDoubles), 1);
+    EXPECT_EQ(Settings::read(Key::Options::SecondsPerEnd), 480);
+    EXPECT_EQ(Settings::read(Key::Options::SecondsPerEndMD), 345);
 }
