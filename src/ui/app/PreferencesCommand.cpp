@@ -21,10 +21,6 @@
 
 namespace PreferencesCommand {
 
-namespace {
-
-// The Language page applied: the program's texts follow at once, and every
-// open game takes its guidelines in the guideline language now stored.
 void takeLanguage(MainWindow& window, Prompts& prompts,
                   const PreferencesTarget::LanguageApplied& applied)
 {
@@ -43,8 +39,6 @@ void takeLanguage(MainWindow& window, Prompts& prompts,
         Q_EMIT doc.viewsToRefresh();
     }
 }
-
-} // namespace
 
 void run(MainWindow& window, Prompts& prompts)
 {
