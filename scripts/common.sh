@@ -11,6 +11,7 @@ TALV_PACKAGES=(
     qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n
     libgl-dev libx11-dev libgif-dev libxdo-dev
     libgtest-dev libgmock-dev libbenchmark-dev
+    xvfb
 )
 
 talv_install_packages() {
