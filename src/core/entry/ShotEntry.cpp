@@ -63,6 +63,7 @@ ShotEntryController::ShotEntryController(CTALVStatsDoc& doc, Prompts& prompts,
         [this](int end, int order, int stoneIndex) { GotoPosition(end, order, stoneIndex); });
 
     saveTagging_ = Settings::read(Key::Options::SaveTagging) != 0;
+    showTagging_ = Settings::read(Key::Options::ShowTagging) != 0;
     advancedHandles_ = Settings::read(Key::Options::AdvancedHandleOptions) != 0;
     showStopwatch_ = Settings::read(Key::Options::ShowStopwatch) != 0;
     switchLastStone_ = Settings::read(Key::Options::SwitchLastStone) != 0;
@@ -415,6 +416,8 @@ void ShotEntryController::ShowEntry()
     state_.remark = timeOuts_.shownRemark(stone.Remark);
     state_.comment = stone.Comment;
     doc_.StatusText = Texts::get(kEndLabelId).arg(game().ShownEndNumber());
+    if (showTagging_ && tagging_)
+        tagging_->enableForReview(state_.nextVisible);
     Q_EMIT doc_.viewsToRefresh();
     notify();
     if (quickShown_ && view_)

@@ -60,7 +60,7 @@ inline constexpr int TimerToComment = 32065, TimerReset = 32066, TimerSet = 3206
 inline constexpr int StopwatchStart = 32121, StopwatchStop = 32124, StopwatchSplit = 32181,
                      StopwatchToComment = 32122, StopwatchReset = 32123,
                      StopwatchModeStartStop = 32179, StopwatchModeSplit = 32180;
-inline constexpr int SaveTagging = 32164, RemoveLastTag = 32163;
+inline constexpr int SaveTagging = 32164, RemoveLastTag = 32163, ShowTagging = 32143;
 inline constexpr int AdvancedHandleOptions = 32166, QuickStatistics = 32120;
 inline constexpr int DatabaseLinkOff = 32048, ClearPendingFlag = 32034;
 // The game's database identifiers (a window of its own).
@@ -145,6 +145,23 @@ public:
     // A command whose window the form opens: the statistics report, diagram,
     // analysis, comment listing, tournament, print and print preview.
     virtual void openWindow(int commandId) = 0;
+    // The tagging panel was switched on or off (showTagging() says which).
+    virtual void taggingToggled() {}
+};
+
+// The tagging panel of the game window as the shot entry tells it of the game's
+// course. Set only while the panel exists.
+class TaggingHook
+{
+public:
+    virtual ~TaggingHook() = default;
+    // A complete entry is being recorded: before it is stored and the position
+    // moves, running tags close onto the stone being recorded.
+    virtual void shotRecorded() = 0;
+    // The form was shown again; reviewing while it offers its review Next.
+    virtual void enableForReview(bool reviewing) = 0;
+    // The form's remove-last-tag command removed a tag.
+    virtual void tagRemoved() = 0;
 };
 
 // The shot-entry form without its widgets: the selections, the view flags, the
@@ -166,6 +183,10 @@ public:
 
     // May be null (tests); set before the first command.
     void setView(EntryView* view) { view_ = view; }
+    // The tagging panel while it exists (null: none).
+    void setTagging(TaggingHook* tagging) { tagging_ = tagging; }
+    // Setting Options/ShowTagging as the form took it; command 32143 toggles it.
+    bool showTagging() const { return showTagging_; }
 
     // The form's content and its lists.
     const EntryFormState& state() const { return state_; }
@@ -296,6 +317,7 @@ private:
     Prompts& prompts_;
     EntryDialogs& dialogs_;
     EntryView* view_ = nullptr;
+    TaggingHook* tagging_ = nullptr;
 
     EntryFormState state_;
     QStringList taskItems_, handleItems_, pointsItems_, remarkItems_, commentItems_;
@@ -317,7 +339,7 @@ private:
     bool lineupChanged_ = false;
     bool refreshing_ = false; // ShowEntry may be reached again through viewsToRefresh
     // settings copies
-    bool saveTagging_ = true, advancedHandles_ = true;
+    bool saveTagging_ = true, advancedHandles_ = true, showTagging_ = true;
     bool showStopwatch_ = false, switchLastStone_ = false, allowBonusPoints_ = false;
     // the guideline headings, from record 0 of the table
     QString titleWord_ = QStringLiteral("Guideline "),

@@ -154,6 +154,8 @@ CommandState ShotEntryController::UpdateCommand(int id) const
         return offered(true, saveTagging_);
     case RemoveLastTag:
         return offered(saveTagging_);
+    case ShowTagging:
+        return offered(true, showTagging_);
     case AdvancedHandleOptions:
         return offered(true, advancedHandles_);
     case QuickStatistics:
@@ -338,8 +340,17 @@ bool ShotEntryController::Command(int id)
             doc_.TagFilePath = TagExport::tagFilePath(doc_.path());
         break;
     case RemoveLastTag:
-        if (g.RemoveLastTag(prompts_))
+        if (g.RemoveLastTag(prompts_)) {
             doc_.SetModifiedFlag();
+            if (tagging_)
+                tagging_->tagRemoved();
+        }
+        break;
+    case ShowTagging:
+        showTagging_ = !showTagging_;
+        Settings::write(Key::Options::ShowTagging, showTagging_ ? 1 : 0);
+        if (view_)
+            view_->taggingToggled();
         break;
     case AdvancedHandleOptions:
         toggleAdvancedHandles();

@@ -82,6 +82,9 @@ void ShotEntryController::RecordShot()
         return;
     }
     state_.taskMissing = state_.handleMissing = state_.pointsMissing = false;
+    // Running tags close onto this stone before it is stored and the game moves on.
+    if (showTagging_ && tagging_)
+        tagging_->shotRecorded();
     doc_.SetModifiedFlag();
 
     bool confirmed = false;

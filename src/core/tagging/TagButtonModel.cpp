@@ -257,6 +257,27 @@ bool TagButtonModel::StopRunning()
     return true;
 }
 
+void TagButtonModel::RenewTexts(const QString& rowLabel, const QString& captionDefault,
+                                const QString& shortCaptionDefault)
+{
+    rowLabel_ = rowLabel;
+    for (TagMenuItem& menuItem : items_)
+        if (menuItem.command != 0)
+            menuItem.text = Texts::get(menuItem.command);
+    const QString setup = setupSection();
+    caption_ = Settings::readText(setup, captionKey(), captionDefault);
+    shortCaption_ = Settings::readText(setup, shortCaptionKey(), shortCaptionDefault);
+    if (running_) {
+        // As when it started: the face offers the stop, the description names
+        // the running choice.
+        shownChoiceText_ = menuText(TagChoice::Stop);
+        choiceText_ = TagChoice::shorten(menuText(readStoredDefault()));
+    } else {
+        choiceText_ = TagChoice::shorten(menuText(currentChoice_));
+        shownChoiceText_ = choiceText_;
+    }
+}
+
 TagPress TagButtonModel::Press(int choice, bool fromMenu)
 {
     TagPress press;

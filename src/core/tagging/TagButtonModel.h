@@ -117,6 +117,11 @@ public:
     void SelectChoice(int x, bool direct);
     // Releases a running button (at a recorded shot); true when it was running.
     bool StopRunning();
+    // The language changed: the menu's texts, the row label and the captions
+    // (where the settings hold none, the given defaults) anew; whether the
+    // button runs, its choice and its tag window stay.
+    void RenewTexts(const QString& rowLabel, const QString& captionDefault,
+                    const QString& shortCaptionDefault);
     // A click on the face (fromMenu false) or a menu pick: applies the choice as
     // the panel does and says what came of it. A fired instant closes its window
     // at once; a fired running choice starts and closes its window when it is

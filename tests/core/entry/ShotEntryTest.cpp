@@ -818,7 +818,7 @@ TEST_F(ShotEntryTest, CommandsAreOfferedByGameState)
             EXPECT_FALSE(entry().Command(c.id)) << c.id;
         }
     }
-    EXPECT_FALSE(entry().UpdateCommand(32143).known);
+    EXPECT_FALSE(entry().UpdateCommand(32999).known); // no command of the form
 
     entry().setTextFocus(EntryId::Remark);
     EXPECT_FALSE(entry().Command(FirstStone)); // the field moves its caret
@@ -942,4 +942,78 @@ TEST_F(ShotEntryTest, ALanguageSwitchRenewsTheTextsAndKeepsTheHalfMadeEntry)
     EXPECT_NE(game().ReviewMode, 0);
     EXPECT_TRUE(after.nextVisible);
     EXPECT_TRUE(after.returnVisible);
+}
+
+namespace {
+
+// What the tagging panel is told, with what the game held at that moment.
+class RecordingTagging : public TaggingHook
+{
+public:
+    explicit RecordingTagging(const CGame& game) : game_(game) {}
+    struct Shot
+    {
+        GamePosition position;
+        int storedTask;
+    };
+    std::vector<Shot> shots;
+    std::vector<bool> reviews;
+    int removed = 0;
+    void shotRecorded() override
+    {
+        shots.push_back({game_.currentPosition(), game_.currentStone().Task});
+    }
+    void enableForReview(bool reviewing) override { reviews.push_back(reviewing); }
+    void tagRemoved() override { ++removed; }
+
+private:
+    const CGame& game_;
+};
+
+} // namespace
+
+TEST_F(ShotEntryTest, TaggingPanelHearsOfShotsBeforeTheyAreStoredAndOfReview)
+{
+    open();
+    RecordingTagging tagging(game());
+    entry().setTagging(&tagging);
+    ASSERT_TRUE(entry().showTagging()); // on by default
+    const GamePosition first = game().currentPosition();
+    shot(2);
+    ASSERT_EQ(tagging.shots.size(), 1u);
+    EXPECT_EQ(tagging.shots[0].position, first);
+    EXPECT_EQ(tagging.shots[0].storedTask, -1); // not stored yet
+    EXPECT_EQ(recorded(0, first.Order == 0 ? 0 : 8).Task, 2);
+    ASSERT_FALSE(tagging.reviews.empty());
+    EXPECT_FALSE(tagging.reviews.back());
+
+    // An incomplete entry is no shot.
+    entry().SelectTask(1);
+    entry().RecordShot();
+    EXPECT_EQ(tagging.shots.size(), 1u);
+
+    entry().Previous();
+    EXPECT_TRUE(tagging.reviews.back());
+    entry().Return();
+    EXPECT_FALSE(tagging.reviews.back());
+
+    // Remove last tag: the panel hears of it only when a tag went.
+    game().AddTag(now_, 10, QStringLiteral("Draw"), QStringLiteral("Made"));
+    ASSERT_TRUE(entry().UpdateCommand(EntryCommand::RemoveLastTag).enabled);
+    entry().Command(EntryCommand::RemoveLastTag);
+    EXPECT_EQ(tagging.removed, 1);
+    EXPECT_TRUE(game().currentStone().Tags.isEmpty());
+    entry().Command(EntryCommand::RemoveLastTag); // none left
+    EXPECT_EQ(tagging.removed, 1);
+
+    // Switched off: written, and the panel is told nothing more.
+    EXPECT_TRUE(entry().UpdateCommand(EntryCommand::ShowTagging).checked);
+    EXPECT_TRUE(entry().Command(EntryCommand::ShowTagging));
+    EXPECT_FALSE(entry().showTagging());
+    EXPECT_EQ(Settings::read(Key::Options::ShowTagging), 0);
+    EXPECT_FALSE(entry().UpdateCommand(EntryCommand::ShowTagging).checked);
+    const std::size_t reviews = tagging.reviews.size();
+    shot();
+    EXPECT_EQ(tagging.shots.size(), 1u);
+    EXPECT_EQ(tagging.reviews.size(), reviews);
 }
