@@ -8,7 +8,7 @@ TALV_BUILD="$TALV_ROOT/build"
 # Debian 12 packages the build, the program and the tests need.
 TALV_PACKAGES=(
     cmake ninja-build g++ pkg-config
-    qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n
+    qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n
     libgl-dev libx11-dev libgif-dev libxdo-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb

@@ -165,6 +165,8 @@ TEST_F(MainFrameTest, ReleasingADraggedBarStoresTheFormWidth)
         int dragTo;
         int stored;
     };
+    // The form's bar alone: the tagging column closed.
+    Settings::write(Key::Options::ShowTagging, 0);
     for (const Case c : {Case{250, 340}, Case{460, 460}}) {
         const StartedProgram program = start();
         ASSERT_TRUE(program.window);
@@ -272,7 +274,9 @@ TEST_F(MainFrameTest, ABarDraggedShortOfTheWideFormKeepsItsPlace)
 {
     // Wide enough for the wide layout by the width rule, too narrow for its
     // controls: the form stays where the bar was put, in its narrow layout,
-    // instead of pushing the bar out and squeezing the house.
+    // instead of pushing the bar out and squeezing the house. The tagging
+    // column closed.
+    Settings::write(Key::Options::ShowTagging, 0);
     const StartedProgram program = start();
     ASSERT_TRUE(program.window);
     program.window->resize(1200, 800);

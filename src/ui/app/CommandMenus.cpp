@@ -121,6 +121,7 @@ const std::vector<MenuCommand>& viewCommands()
         {C::PositionRecording, QT_TRANSLATE_NOOP("MainWindow", "&Position recording"), true},
         {C::SwapDirection, QT_TRANSLATE_NOOP("MainWindow", "Swap playing &direction")},
         {C::HouseOption, QT_TRANSLATE_NOOP("MainWindow", "&Second house view"), true},
+        {C::ShowTagging, QT_TRANSLATE_NOOP("MainWindow", "Tagging pa&nel"), true},
         {C::SaveTagging, QT_TRANSLATE_NOOP("MainWindow", "Save ta&gs"), true},
     };
     return commands;

@@ -518,6 +518,9 @@ void MainWindow::fillWindowMenu(QMenu* menu)
 void MainWindow::addFrame(CTALVStatsDoc* doc)
 {
     auto* frame = new CSplitFrame(*doc, prompts_);
+    // Tags go to the game of the active window, whichever panel marks them.
+    frame->setActiveDocument(
+        [this] { return activeFrame() ? &activeFrame()->document() : nullptr; });
     QMdiSubWindow* window = workspace_->addSubWindow(frame);
     window->setAttribute(Qt::WA_DeleteOnClose, false);
     window->setWindowTitle(doc->title());
@@ -542,7 +545,7 @@ void MainWindow::addFrame(CTALVStatsDoc* doc)
         }
     });
     connect(frame, &CSplitFrame::barsToggled, this, &MainWindow::updateCommands);
-    frame->view().applyButtonColours(ApplicationLook::lookStyledButtons(looks_.current()));
+    frame->applyButtonColours(ApplicationLook::lookStyledButtons(looks_.current()));
     // A game window fills the workspace; later ones are laid over it, a step
     // down and to the right, so that every title stays visible.
     const int step = 26 * int(workspace_->subWindowList().size() - 1);
@@ -862,7 +865,7 @@ void MainWindow::applyLook(int lookId)
             QPalette palette = frame->view().palette();
             palette.setColor(QPalette::Window, background);
             frame->view().setPalette(palette);
-            frame->view().applyButtonColours(lookStyled);
+            frame->applyButtonColours(lookStyled);
         }
     }
     if (timerBars_)
@@ -886,7 +889,7 @@ void MainWindow::toggleLookButtons()
                     Settings::read(Key::Options::ApplicationLookButton) != 0 ? 0 : 1);
     const bool lookStyled = ApplicationLook::lookStyledButtons(looks_.current());
     for (CSplitFrame* frame : frames())
-        frame->view().applyButtonColours(lookStyled);
+        frame->applyButtonColours(lookStyled);
 }
 
 void MainWindow::resetLayout()

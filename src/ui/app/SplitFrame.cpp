@@ -6,6 +6,7 @@
 #include "ui/house/HouseView.h"
 #include "ui/stats/QuickViewWindow.h"
 #include "ui/stats/StatsWindows.h"
+#include "ui/tagging/Tagging.h"
 
 #include "core/app/PaneSizes.h"
 #include "core/files/Document.h"
@@ -16,6 +17,7 @@
 #include <QMouseEvent>
 #include <QResizeEvent>
 #include <QSplitter>
+#include <QVBoxLayout>
 
 CSplitFrame::CSplitFrame(CTALVStatsDoc& doc, Prompts& prompts, QWidget* parent)
     : QWidget(parent), doc_(doc), prompts_(prompts)
@@ -31,6 +33,8 @@ CSplitFrame::CSplitFrame(CTALVStatsDoc& doc, Prompts& prompts, QWidget* parent)
     view_ = new CTALVStatsView(doc_, prompts, *dialogs_, splitter_);
     tagging_ = new QWidget(splitter_);
     tagging_->setObjectName(QStringLiteral("taggingColumn"));
+    auto* column = new QVBoxLayout(tagging_);
+    column->setContentsMargins(0, 0, 0, 0);
     house_ = new CTALVGraphicsVIEW(doc_, splitter_);
     splitter_->addWidget(view_);
     splitter_->addWidget(tagging_);
@@ -38,15 +42,17 @@ CSplitFrame::CSplitFrame(CTALVStatsDoc& doc, Prompts& prompts, QWidget* parent)
     splitter_->setStretchFactor(0, 0);
     splitter_->setStretchFactor(1, 0);
     splitter_->setStretchFactor(2, 1);
-    // The tagging panel joins later; its column stays closed and its bar fixed.
+    // Without the tagging panel its column stays closed and its bar fixed.
     tagging_->setMaximumWidth(0);
     splitter_->handle(2)->setEnabled(false);
+    if (view_->controller().showTagging())
+        openTagging();
 
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(splitter_);
 
-    const PaneSizes::Widths widths = PaneSizes::creation(false);
+    const PaneSizes::Widths widths = PaneSizes::creation(panel_ != nullptr);
     formWanted_ = widths.form;
     chooseFormLayout(widths.form);
     applyWidths(widths.form, widths.tagging);
@@ -62,6 +68,8 @@ CSplitFrame::CSplitFrame(CTALVStatsDoc& doc, Prompts& prompts, QWidget* parent)
     connect(view_, &CTALVStatsView::houseNudge, this, &CSplitFrame::nudgeHouse);
     connect(view_, &CTALVStatsView::quickViewToggled, this, &CSplitFrame::showQuickView);
     connect(view_, &CTALVStatsView::barsToggled, this, &CSplitFrame::barsToggled);
+    connect(view_, &CTALVStatsView::taggingShownChanged, this,
+            [this] { showTagging(view_->controller().showTagging()); });
     connect(view_, &CTALVStatsView::windowRequested, this, [this](int commandId) {
         if (commandId == EntryCommand::DatabaseOptions)
             DatabaseOptionsDialog::runForGame(*this);
@@ -98,12 +106,58 @@ CSplitFrame::~CSplitFrame()
 {
     // The panes go while the dialogs the form was given still exist.
     closing_ = true;
+    view_->controller().setTagging(nullptr);
     delete splitter_;
 }
 
 void CSplitFrame::nudgeHouse(int command)
 {
     house_->nudge(command);
+}
+
+void CSplitFrame::setActiveDocument(std::function<CTALVStatsDoc*()> activeDocument)
+{
+    activeDocument_ = std::move(activeDocument);
+}
+
+void CSplitFrame::openTagging()
+{
+    panel_ = new CTagging(
+        prompts_, [this] { return activeDocument_ ? activeDocument_() : &doc_; }, tagging_);
+    tagging_->layout()->addWidget(panel_);
+    tagging_->setMaximumWidth(QWIDGETSIZE_MAX);
+    splitter_->handle(2)->setEnabled(true);
+    panel_->setLayoutFor(PaneSizes::creation(true).tagging);
+    panel_->ApplyColours(lookStyled_);
+    view_->controller().setTagging(panel_);
+    panel_->enableForReview(view_->controller().state().nextVisible);
+}
+
+void CSplitFrame::showTagging(bool shown)
+{
+    if (shown == (panel_ != nullptr))
+        return;
+    const int form = splitter_->sizes().value(0);
+    if (shown) {
+        openTagging();
+        panel_->show();
+        applyWidths(form, PaneSizes::creation(true).tagging);
+        return;
+    }
+    view_->controller().setTagging(nullptr);
+    delete panel_;
+    panel_ = nullptr;
+    tagging_->setMaximumWidth(0);
+    splitter_->handle(2)->setEnabled(false);
+    applyWidths(form, 0);
+}
+
+void CSplitFrame::applyButtonColours(bool lookStyled)
+{
+    lookStyled_ = lookStyled;
+    view_->applyButtonColours(lookStyled);
+    if (panel_)
+        panel_->ApplyColours(lookStyled);
 }
 
 void CSplitFrame::applyWidths(int form, int tagging)
@@ -118,7 +172,8 @@ void CSplitFrame::resizeEvent(QResizeEvent* event)
     // However wide the form was stored or dragged, the house keeps its part of
     // the window; the layout has given the splitter the new width already.
     const int room = splitter_->width() - 2 * splitter_->handleWidth();
-    const PaneSizes::Widths widths = PaneSizes::withinWindow({formWanted_, 0}, room);
+    const int tagging = panel_ ? splitter_->sizes().value(1) : 0;
+    const PaneSizes::Widths widths = PaneSizes::withinWindow({formWanted_, tagging}, room);
     if (room > 0 && widths.form != splitter_->sizes().value(0)) {
         chooseFormLayout(widths.form);
         applyWidths(widths.form, widths.tagging);
@@ -150,15 +205,19 @@ int CSplitFrame::formContentWidth()
 void CSplitFrame::storePaneWidths()
 {
     const QList<int> sizes = splitter_->sizes();
-    const PaneSizes::Stored stored = PaneSizes::store({sizes.value(0), sizes.value(1)}, false);
+    const PaneSizes::Stored stored =
+        PaneSizes::store({sizes.value(0), sizes.value(1)}, panel_ != nullptr);
     formWanted_ = stored.widths.form;
     chooseFormLayout(stored.widths.form);
-    applyWidths(stored.widths.form, 0);
+    if (panel_)
+        panel_->setLayoutFor(stored.wideTagging ? stored.widths.tagging : 0);
+    applyWidths(stored.widths.form, stored.widths.tagging);
 }
 
 void CSplitFrame::fitPanes()
 {
-    const PaneSizes::Widths fitted = PaneSizes::fit(formContentWidth(), false, 0);
+    const PaneSizes::Widths fitted =
+        PaneSizes::fit(formContentWidth(), panel_ != nullptr, panel_ ? panel_->contentWidth() : 0);
     chooseFormLayout(fitted.form);
     applyWidths(fitted.form, fitted.tagging);
     storePaneWidths();

@@ -4,12 +4,14 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 #include <memory>
 
 class CQuickViewWindow;
 class CTALVGraphicsVIEW;
 class CTALVStatsDoc;
 class CTALVStatsView;
+class CTagging;
 class EntryDialogRunner;
 class Prompts;
 class QSplitter;
@@ -32,6 +34,8 @@ public:
     CTALVStatsDoc& document() { return doc_; }
     CTALVStatsView& view() { return *view_; }
     CTALVGraphicsVIEW& house() { return *house_; }
+    // The tagging panel while Options/ShowTagging is on, else null.
+    CTagging* tagging() const { return panel_; }
     QSplitter& splitter() { return *splitter_; }
     CQuickViewWindow* quickView() const { return quickView_; }
     Prompts& prompts() { return prompts_; }
@@ -42,6 +46,15 @@ public:
     void fitPanes();
     // Stores the widths as they are now (after a bar was released).
     void storePaneWidths();
+    // Opens the tagging panel in the middle column at its stored width, or
+    // closes it and the column.
+    void showTagging(bool shown);
+    // The form's and the tagging panel's buttons in the look or the button
+    // colours, on the form background.
+    void applyButtonColours(bool lookStyled);
+    // Where tags go: the game of the main window's active game window. Until
+    // it is set, this window's own game.
+    void setActiveDocument(std::function<CTALVStatsDoc*()> activeDocument);
 
     // The timer bars' captions as the form last gave them.
     QString teamTime(int team) const { return teamTimes_[team == 2 ? 1 : 0]; }
@@ -61,6 +74,7 @@ protected:
 
 private:
     void applyWidths(int form, int tagging);
+    void openTagging();
     // The width the form's controls need in its narrow layout.
     void chooseFormLayout(int formWidth);
     int formContentWidth();
@@ -73,7 +87,10 @@ private:
     std::unique_ptr<EntryDialogRunner> dialogs_;
     QSplitter* splitter_ = nullptr;
     CTALVStatsView* view_ = nullptr;
-    QWidget* tagging_ = nullptr; // the tagging panel's column, kept closed
+    QWidget* tagging_ = nullptr; // the tagging panel's column, closed without the panel
+    CTagging* panel_ = nullptr;
+    std::function<CTALVStatsDoc*()> activeDocument_;
+    bool lookStyled_ = false;
     CTALVGraphicsVIEW* house_ = nullptr;
     CQuickViewWindow* quickView_ = nullptr;
 

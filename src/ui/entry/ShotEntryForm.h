@@ -52,6 +52,7 @@ public:
     void quickViewChanged() override;
     void barsChanged() override;
     void openWindow(int commandId) override;
+    void taggingToggled() override { Q_EMIT taggingShownChanged(); }
 
 Q_SIGNALS:
     // A command asked for one of the statistics windows or printing.
@@ -62,6 +63,8 @@ Q_SIGNALS:
     void quickViewToggled(bool shown);
     // The game-timer or stopwatch bar was shown or hidden (EntryView::barsChanged).
     void barsToggled();
+    // Command 32143 switched the tagging panel (controller().showTagging()).
+    void taggingShownChanged();
     // The game-timer bar: a team's caption, and the team whose clock runs (0: none).
     void gameTimeShown(int team, const QString& text);
     void gameTimerRunning(int team);

@@ -59,6 +59,13 @@ bool CTALVMFCMenuButton::StopRunning()
     return wasRunning;
 }
 
+void CTALVMFCMenuButton::RenewTexts(const QString& rowLabel, const QString& captionDefault,
+                                    const QString& shortCaptionDefault)
+{
+    model_.RenewTexts(rowLabel, captionDefault, shortCaptionDefault);
+    showState();
+}
+
 void CTALVMFCMenuButton::SetCompact()
 {
     model_.SetCompact();

@@ -32,6 +32,10 @@ public:
                      const QString& shortCaptionDefault, int colourDefault, int choiceDefault);
     void SelectChoice(int choice, bool direct);
     bool StopRunning();
+    // The texts in the language now loaded; captionDefault is the layout's text
+    // of the button in it.
+    void RenewTexts(const QString& rowLabel, const QString& captionDefault,
+                    const QString& shortCaptionDefault);
     qint64 TagWindowStart() const { return model_.TagWindowStart(); }
     qint64 TagWindowLength() const { return model_.TagWindowLength(); }
     QString Description() const { return model_.Description(); }
