@@ -25,9 +25,13 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProcess>
 #include <QSplitter>
 #include <QTemporaryDir>
 #include <QTest>
@@ -225,6 +229,26 @@ TEST_F(TaggingWindowTest, TagsMarkedInThePanelLandOnTheStonesRecorded)
     const QString text = QString::fromUtf8(csv.readAll());
     EXPECT_TRUE(text.contains(QStringLiteral("Delivery"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Sequence")));
+    // The command-line tool lists them on their stones.
+    QProcess cli;
+    cli.start(QStringLiteral(TALV_CLI_PATH), {QStringLiteral("show"), frame->document().path()});
+    ASSERT_TRUE(cli.waitForFinished(30000));
+    const QJsonArray stones = QJsonDocument::fromJson(cli.readAllStandardOutput())
+                                  .object()[QStringLiteral("Game")]
+                                  .toObject()[QStringLiteral("Ends")]
+                                  .toArray()[0]
+                                  .toObject()[QStringLiteral("Stones")]
+                                  .toArray();
+    const auto listed = [&](const CStone* stone) {
+        return stones[int(stone - game.Ends[0].Stones.data())]
+            .toObject()[QStringLiteral("Tags")]
+            .toArray();
+    };
+    ASSERT_EQ(listed(first).size(), 1);
+    EXPECT_EQ(listed(first)[0].toObject()[QStringLiteral("TagDuration")].toInt(), 45);
+    ASSERT_EQ(listed(second).size(), 1);
+    EXPECT_EQ(listed(second)[0].toObject()[QStringLiteral("TagOutcome")].toString(),
+              QStringLiteral("Sequence"));
 
     // View › Tagging panel again closes the panel and its column.
     viewCommand(*program.window, EntryCommand::ShowTagging)->trigger();
