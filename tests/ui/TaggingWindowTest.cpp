@@ -163,11 +163,9 @@ TEST_F(TaggingWindowTest, TagsMarkedInThePanelLandOnTheStonesRecorded)
     EXPECT_TRUE(viewCommand(*program.window, EntryCommand::ShowTagging)->isChecked());
     // Every button and text of the panel is named for assistive tools.
     for (QWidget* control : panel->findChildren<QWidget*>()) {
-        const auto* label = qobject_cast<QLabel*>(control);
-        if (qobject_cast<QAbstractButton*>(control) || label) {
-            const bool named =
-                !control->accessibleName().isEmpty() || (label && !label->text().isEmpty());
-            EXPECT_TRUE(named) << control->objectName().toStdString();
+        if (qobject_cast<QAbstractButton*>(control) || qobject_cast<QLabel*>(control)) {
+            EXPECT_FALSE(control->accessibleName().isEmpty())
+                << control->objectName().toStdString();
         }
     }
     EXPECT_EQ(panel->actionLabel(0)->text(), QStringLiteral("Delivery"));

@@ -101,8 +101,7 @@ CTagging::CTagging(Prompts& prompts, TaggingPanel::ActiveDocument activeDocument
                                             std::move(activeDocument), videoApplication());
     buildControls();
     panel_->InitialUpdate(labelDefaults());
-    for (int row = 0; row < TaggingPanel::RowCount; ++row)
-        labels_[std::size_t(row)]->setText(panel_->actionLabel(row));
+    showLabels();
     wide_ = true; // the buttons were set up in their designed places
     setLayoutFor(0);
     showVideoButton();
@@ -216,6 +215,15 @@ void CTagging::startStopVideo()
         return;
     showVideoButton();
     showState();
+}
+
+void CTagging::showLabels()
+{
+    for (int row = 0; row < TaggingPanel::RowCount; ++row) {
+        QLabel* label = labels_[std::size_t(row)];
+        label->setText(panel_->actionLabel(row));
+        label->setAccessibleName(label->text());
+    }
 }
 
 void CTagging::showVideoButton()
@@ -349,8 +357,7 @@ void CTagging::retranslate()
 {
     retranslatePending_ = false;
     panel_->LanguageChanged(labelDefaults());
-    for (int row = 0; row < TaggingPanel::RowCount; ++row)
-        labels_[std::size_t(row)]->setText(panel_->actionLabel(row));
+    showLabels();
     setAccessibleName(tr("Video tagging"));
     status_->setAccessibleName(tr("Last tag set"));
     showVideoButton();

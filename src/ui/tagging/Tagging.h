@@ -81,6 +81,7 @@ private:
     static std::array<QString, TaggingPanel::RowCount> labelDefaults();
     static QString captionDefault(int row, int column);
     void startStopVideo();
+    void showLabels();
     void showVideoButton();
     void showCommandTips();
     void showState();
