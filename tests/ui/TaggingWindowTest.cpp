@@ -32,6 +32,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QTemporaryDir>
 #include <QTest>
@@ -294,6 +296,16 @@ TEST_F(TaggingWindowTest, TheColumnsWidthChoosesTheLayoutAndIsStored)
         for (int row = 0; row < 5; ++row)
             EXPECT_LE(panel->tagButton(row, 2)->geometry().right(), c.stored) << c.dragged;
     }
+
+    // A short window scrolls the panel: its status line stays within reach.
+    program.window->resize(1200, 380);
+    QCoreApplication::processEvents();
+    auto* scroll = qobject_cast<QScrollArea*>(panel->parentWidget()->parentWidget());
+    ASSERT_TRUE(scroll);
+    EXPECT_GT(scroll->verticalScrollBar()->maximum(), 0);
+    EXPECT_GE(panel->height(), panel->statusLine()->geometry().bottom());
+    program.window->resize(1200, 800);
+    QCoreApplication::processEvents();
 
     // Fitting the panes gives the panel the width for its designed controls.
     program.window->commandAction(CSplitFrame::FitPanesCommand)->trigger();

@@ -16,6 +16,7 @@
 #include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QResizeEvent>
+#include <QScrollArea>
 #include <QSplitter>
 #include <QVBoxLayout>
 
@@ -122,9 +123,17 @@ void CSplitFrame::setActiveDocument(std::function<CTALVStatsDoc*()> activeDocume
 
 void CSplitFrame::openTagging()
 {
-    panel_ = new CTagging(
-        prompts_, [this] { return activeDocument_ ? activeDocument_() : &doc_; }, tagging_);
-    tagging_->layout()->addWidget(panel_);
+    // A short window scrolls the panel rather than cut its lower rows off.
+    taggingScroll_ = new QScrollArea(tagging_);
+    taggingScroll_->setObjectName(QStringLiteral("taggingScroll"));
+    taggingScroll_->setFrameShape(QFrame::NoFrame);
+    taggingScroll_->setWidgetResizable(true);
+    taggingScroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // A click on a tag button leaves the keys with the form.
+    taggingScroll_->setFocusPolicy(Qt::NoFocus);
+    panel_ = new CTagging(prompts_, [this] { return activeDocument_ ? activeDocument_() : &doc_; });
+    taggingScroll_->setWidget(panel_);
+    tagging_->layout()->addWidget(taggingScroll_);
     tagging_->setMaximumWidth(QWIDGETSIZE_MAX);
     splitter_->handle(2)->setEnabled(true);
     panel_->setLayoutFor(PaneSizes::creation(true).tagging);
@@ -140,12 +149,13 @@ void CSplitFrame::showTagging(bool shown)
     const int form = splitter_->sizes().value(0);
     if (shown) {
         openTagging();
-        panel_->show();
+        taggingScroll_->show();
         applyWidths(form, PaneSizes::creation(true).tagging);
         return;
     }
     view_->controller().setTagging(nullptr);
-    delete panel_;
+    delete taggingScroll_; // and the panel in it
+    taggingScroll_ = nullptr;
     panel_ = nullptr;
     tagging_->setMaximumWidth(0);
     splitter_->handle(2)->setEnabled(false);

@@ -14,6 +14,7 @@ class CTALVStatsView;
 class CTagging;
 class EntryDialogRunner;
 class Prompts;
+class QScrollArea;
 class QSplitter;
 
 // The window of one game: the shot-entry form, the tagging panel's column and
@@ -87,7 +88,8 @@ private:
     std::unique_ptr<EntryDialogRunner> dialogs_;
     QSplitter* splitter_ = nullptr;
     CTALVStatsView* view_ = nullptr;
-    QWidget* tagging_ = nullptr; // the tagging panel's column, closed without the panel
+    QWidget* tagging_ = nullptr;           // the tagging panel's column, closed without the panel
+    QScrollArea* taggingScroll_ = nullptr; // holds the panel
     CTagging* panel_ = nullptr;
     std::function<CTALVStatsDoc*()> activeDocument_;
     bool lookStyled_ = false;

@@ -104,6 +104,7 @@ CTagging::CTagging(Prompts& prompts, TaggingPanel::ActiveDocument activeDocument
     showLabels();
     wide_ = true; // the buttons were set up in their designed places
     setLayoutFor(0);
+    setMinimumHeight(sizeHint().height()); // below, the column scrolls
     showVideoButton();
     showCommandTips();
     ApplyColours(false);
