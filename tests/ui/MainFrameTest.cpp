@@ -229,7 +229,9 @@ TEST_F(MainFrameTest, AStoredFormWidthOutOfRangeLeavesFormAndHouseInTheWindow)
 
 TEST_F(MainFrameTest, FittingThePanesGivesTheFormItsContentWidthEveryTime)
 {
-    // Started narrow, and wide as an earlier fit to the wide layout's width left it.
+    // Started narrow, and wide as an earlier fit to the wide layout's width left
+    // it; the tagging column closed, so that the wide form has its room.
+    Settings::write(Key::Options::ShowTagging, 0);
     for (const int stored : {340, 885}) {
         Settings::write(Key::MRU::SplitterSize1, stored);
         const StartedProgram program = start();

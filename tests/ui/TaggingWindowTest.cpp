@@ -11,6 +11,7 @@
 #include "ui/tagging/Tagging.h"
 
 #include "core/app/LanguageModule.h"
+#include "core/app/PaneSizes.h"
 #include "core/base/Clock.h"
 #include "core/base/SettingsKeys.h"
 #include "core/base/Texts.h"
@@ -269,6 +270,8 @@ TEST_F(TaggingWindowTest, TheColumnsWidthChoosesTheLayoutAndIsStored)
     ASSERT_TRUE(frame);
     CTagging* panel = frame->tagging(); // ShowTagging is on by default
     ASSERT_TRUE(panel);
+    EXPECT_EQ(frame->splitter().sizes().value(1), 294); // MRU/SplitterSize2's default
+    EXPECT_GE(frame->splitter().sizes().value(2), PaneSizes::HouseKept);
     EXPECT_EQ(panel->palette().color(QPalette::Window), QColor(195, 215, 246));
     CTALVMFCMenuButton* plus = panel->tagButton(0, 0);
     // Compact: the short caption, the outcome in the tooltip.

@@ -136,7 +136,8 @@ void CSplitFrame::openTagging()
     tagging_->layout()->addWidget(taggingScroll_);
     tagging_->setMaximumWidth(QWIDGETSIZE_MAX);
     splitter_->handle(2)->setEnabled(true);
-    panel_->setLayoutFor(PaneSizes::creation(true).tagging);
+    taggingWanted_ = PaneSizes::creation(true).tagging;
+    panel_->setLayoutFor(taggingWanted_);
     panel_->ApplyColours(lookStyled_);
     view_->controller().setTagging(panel_);
     panel_->enableForReview(view_->controller().state().nextVisible);
@@ -146,20 +147,19 @@ void CSplitFrame::showTagging(bool shown)
 {
     if (shown == (panel_ != nullptr))
         return;
-    const int form = splitter_->sizes().value(0);
     if (shown) {
         openTagging();
         taggingScroll_->show();
-        applyWidths(form, PaneSizes::creation(true).tagging);
-        return;
+    } else {
+        view_->controller().setTagging(nullptr);
+        delete taggingScroll_; // and the panel in it
+        taggingScroll_ = nullptr;
+        panel_ = nullptr;
+        taggingWanted_ = 0;
+        tagging_->setMaximumWidth(0);
+        splitter_->handle(2)->setEnabled(false);
     }
-    view_->controller().setTagging(nullptr);
-    delete taggingScroll_; // and the panel in it
-    taggingScroll_ = nullptr;
-    panel_ = nullptr;
-    tagging_->setMaximumWidth(0);
-    splitter_->handle(2)->setEnabled(false);
-    applyWidths(form, 0);
+    fitToWindow(true);
 }
 
 void CSplitFrame::applyButtonColours(bool lookStyled)
@@ -181,13 +181,21 @@ void CSplitFrame::resizeEvent(QResizeEvent* event)
     QWidget::resizeEvent(event);
     // However wide the form was stored or dragged, the house keeps its part of
     // the window; the layout has given the splitter the new width already.
+    fitToWindow(false);
+}
+
+void CSplitFrame::fitToWindow(bool always)
+{
     const int room = splitter_->width() - 2 * splitter_->handleWidth();
-    const int tagging = panel_ ? splitter_->sizes().value(1) : 0;
-    const PaneSizes::Widths widths = PaneSizes::withinWindow({formWanted_, tagging}, room);
-    if (room > 0 && widths.form != splitter_->sizes().value(0)) {
-        chooseFormLayout(widths.form);
-        applyWidths(widths.form, widths.tagging);
-    }
+    if (room <= 0 && !always)
+        return;
+    const PaneSizes::Widths wanted{formWanted_, taggingWanted_};
+    const PaneSizes::Widths widths = room > 0 ? PaneSizes::withinWindow(wanted, room) : wanted;
+    const QList<int> sizes = splitter_->sizes();
+    if (!always && widths.form == sizes.value(0) && widths.tagging == sizes.value(1))
+        return;
+    chooseFormLayout(widths.form);
+    applyWidths(widths.form, widths.tagging);
 }
 
 void CSplitFrame::chooseFormLayout(int formWidth)
@@ -218,6 +226,7 @@ void CSplitFrame::storePaneWidths()
     const PaneSizes::Stored stored =
         PaneSizes::store({sizes.value(0), sizes.value(1)}, panel_ != nullptr);
     formWanted_ = stored.widths.form;
+    taggingWanted_ = stored.widths.tagging;
     chooseFormLayout(stored.widths.form);
     if (panel_)
         panel_->setLayoutFor(stored.wideTagging ? stored.widths.tagging : 0);

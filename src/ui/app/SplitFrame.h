@@ -76,6 +76,9 @@ protected:
 private:
     void applyWidths(int form, int tagging);
     void openTagging();
+    // The wanted widths within the window's width, the form giving way so that
+    // the house keeps its part; when they differ from the panes' (or always).
+    void fitToWindow(bool always);
     // The width the form's controls need in its narrow layout.
     void chooseFormLayout(int formWidth);
     int formContentWidth();
@@ -101,7 +104,8 @@ private:
     QString stopwatchText_ = QStringLiteral("00:00.0 ");
     bool stopwatchMarker_ = false;
     bool dragging_ = false;
-    int formWanted_ = 0; // the stored width, before the window's width limits it
+    int formWanted_ = 0;    // the stored width, before the window's width limits it
+    int taggingWanted_ = 0; // likewise the tagging panel's, 0 without it
     bool inputPending_ = false;
     bool closing_ = false;
 };
