@@ -8,6 +8,7 @@
 #include "core/tagging/X11VideoApplication.h"
 
 #include <QEvent>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QImage>
 #include <QLabel>
@@ -207,8 +208,11 @@ void CTagging::renewTexts(int index, const QString& rowLabel, const QString& sho
 
 void CTagging::startStopVideo()
 {
+    // Only under X11 is the window's id an X window to bring back to the front.
     if (auto x11 = std::dynamic_pointer_cast<X11VideoApplication>(videoApplication()))
-        x11->setOwnWindow(quint64(window()->winId()));
+        x11->setOwnWindow(QGuiApplication::platformName() == QLatin1String("xcb")
+                              ? quint64(window()->winId())
+                              : 0);
     // The command waits with the event loop running: the window may close meanwhile.
     const QPointer<CTagging> self(this);
     panel_->StartStopVideo();
