@@ -130,13 +130,14 @@ TEST_F(TagMenuButtonTest, CompactAndWideFormsWithAccessibleName)
     button->SetCompact();
     EXPECT_EQ(button->text(), QStringLiteral("+"));
     EXPECT_EQ(button->toolTip(), QStringLiteral("Made\nlast 30 sec"));
-    EXPECT_EQ(button->accessibleName(), QStringLiteral("+"));
+    EXPECT_EQ(button->accessibleName(), QStringLiteral("Draw: Made"));
+    EXPECT_EQ(button->accessibleDescription(), QStringLiteral("last 30 sec"));
     EXPECT_EQ(button->geometry(), QRect(25, 49, 50, 32));
 
     button->SetWide();
     EXPECT_EQ(button->text(), QStringLiteral("Made\nlast 30 sec"));
     EXPECT_TRUE(button->toolTip().isEmpty());
-    EXPECT_EQ(button->accessibleName(), QStringLiteral("Made last 30 sec"));
+    EXPECT_EQ(button->accessibleName(), QStringLiteral("Draw: Made"));
     EXPECT_EQ(button->geometry(), QRect(100, 40, 120, 48));
 
     // A new choice shows at once in the present form.

@@ -128,7 +128,10 @@ void CTALVMFCMenuButton::showState()
     setText(caption);
     setShortcut(QKeySequence()); // an "&" in a caption is a letter, not a key
     setToolTip(model_.toolTip());
-    setAccessibleName(QString(caption).replace(QLatin1Char('\n'), QLatin1Char(' ')));
+    // The same in both forms, and telling the fifteen buttons apart: the
+    // compact caption is only a sign, shared by a whole column.
+    setAccessibleName(model_.rowLabel() + QStringLiteral(": ") + model_.outcomeCaption());
+    setAccessibleDescription(model_.choiceText());
     setChecked(model_.isRunning());
     QAction* defaultAction = nullptr;
     for (std::size_t i = 0; i < actions_.size(); ++i) {
