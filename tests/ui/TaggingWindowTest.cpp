@@ -228,8 +228,15 @@ TEST_F(TaggingWindowTest, TagsMarkedInThePanelLandOnTheStonesRecorded)
     QFile csv(TagExport::tagFilePath(frame->document().path()));
     ASSERT_TRUE(csv.open(QIODevice::ReadOnly)) << csv.fileName().toStdString();
     const QString text = QString::fromUtf8(csv.readAll());
-    EXPECT_TRUE(text.contains(QStringLiteral("Delivery"))) << text.toStdString();
-    EXPECT_TRUE(text.contains(QStringLiteral("Sequence")));
+    // It counts from the video's start: the tags set before it cannot be cut
+    // from the video and are left out, and no stone lasts less than nothing.
+    const QStringList lines = text.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    ASSERT_GE(lines.size(), 3) << text.toStdString();
+    EXPECT_EQ(lines[1].section(QLatin1Char(';'), 9, 9), QStringLiteral("Start Video"));
+    EXPECT_FALSE(text.contains(QStringLiteral("Delivery"))) << text.toStdString();
+    for (const QString& line : lines.mid(1))
+        EXPECT_FALSE(line.section(QLatin1Char(';'), 3, 3).startsWith(QLatin1Char('-')))
+            << line.toStdString();
     // The command-line tool lists them on their stones.
     QProcess cli;
     cli.start(QStringLiteral(TALV_CLI_PATH), {QStringLiteral("show"), frame->document().path()});

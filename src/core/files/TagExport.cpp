@@ -252,7 +252,9 @@ QString buildText(CGame& original, const Input& input)
             original.Ends[0].EndStartTime = start;
             original.ReviewCopy[0].EndStartTime = start;
         }
-        *input.videoStartTime = start;
+        // The game's start stands in for this list only: taken as the video's
+        // start, it would make the video started later a "Re-Start" and count
+        // every clip from the wrong moment.
         firstAction = QStringLiteral("Start of Game");
     }
 
@@ -277,8 +279,8 @@ QString buildText(CGame& original, const Input& input)
         qint64 duration = 0;
         if (work.DeliveryTime <= 0)
             work.DeliveryTime = mark;
-        else
-            duration = work.DeliveryTime - mark;
+        else // a stone delivered before the list's start lasts nothing in it
+            duration = std::max<qint64>(work.DeliveryTime - mark, 0);
 
         const int team = game.CurrentTeamSlot() + 1;
         const int stoneNumber = game.CurrentStone + 2 * game.CurrentPlayer + 1;

@@ -27,7 +27,7 @@ QString tagFilePath(const QString& gamePath);
 struct Input
 {
     const GuidelineTable* guidelines = nullptr;
-    qint64* videoStartTime = nullptr; // the document's; set when the walk starts the game
+    const qint64* videoStartTime = nullptr; // the document's; 0 while no video was started
     QString separatorSetting = QStringLiteral(";");
     QLocale locale;
 };

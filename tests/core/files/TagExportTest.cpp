@@ -88,11 +88,13 @@ TEST_F(TagExportTest, OneStoneWithoutTimes)
                                  "", "", ""}));
     EXPECT_EQ(r[3], (QStringList{"0", "0", "1", "1", "1", "Te1", "T_1", "", "", "", "I", "3",
                                  "long_guard_a_bit_heavy", ""}));
-    // The walk leaves the game as it was, with the game's start now set.
+    // The walk leaves the game as it was, with the game's start now set; the
+    // video's start stays unset, so a video started later is its first start.
     EXPECT_EQ(game_.currentPosition(), before);
     EXPECT_EQ(game_.ReviewMode, 0);
     EXPECT_EQ(game_.Ends[0].EndStartTime, kNow);
-    EXPECT_EQ(videoStart_, kNow);
+    EXPECT_EQ(videoStart_, 0);
+    EXPECT_EQ(rows()[1][7], QStringLiteral("Start of Game")); // the next list too
     EXPECT_EQ(game_.Ends[0].Stones[0].DeliveryTime, 0);
 }
 
@@ -140,6 +142,27 @@ TEST_F(TagExportTest, TimesTagsAndJudgementColumns)
 
 // Times a file may hold at the ends of the 64-bit range: positions and durations
 // stay exact (seconds and "000"), negative ones included.
+TEST_F(TagExportTest, AVideoStartedAfterTheFirstStonesCountsEverythingFromItself)
+{
+    game_.Ends[0].EndStartTime = kNow - 300;
+    record({0, 0, 3, QString(), kNow - 200});
+    game_.Ends[0].Stones[0].Tags = {{kNow - 230, 30, QStringLiteral("Delivery"), QString()}};
+    record({0, 0, 3, QString(), kNow - 100});
+    rows(); // an autosave before the video: the list counts from the game's start
+    videoStart_ = kNow - 150;
+    record({0, 0, 3, QString(), kNow - 60});
+
+    const QList<QStringList> r = rows();
+    EXPECT_EQ(r[1][7], QStringLiteral("Start Video"));
+    // Stones before the video stand at its start and last nothing; their tags
+    // cannot be cut from it and are left out; the later stone counts from it.
+    EXPECT_EQ(r[3].mid(0, 2), (QStringList{"0", "0"}));
+    EXPECT_EQ(r[4].mid(0, 2), (QStringList{"0", "50000"}));
+    EXPECT_EQ(r[5].mid(0, 2), (QStringList{"50000", "40000"}));
+    for (const QStringList& row : r)
+        EXPECT_NE(row[7], QStringLiteral("Delivery"));
+}
+
 TEST_F(TagExportTest, ExtremeTimesGiveExactMilliseconds)
 {
     constexpr qint64 kLast = std::numeric_limits<qint64>::max();
@@ -152,7 +175,8 @@ TEST_F(TagExportTest, ExtremeTimesGiveExactMilliseconds)
     ASSERT_EQ(r.size(), 6);
     EXPECT_EQ(r[3].mid(0, 2), (QStringList{"0", ms(kLast - 1000)}));
     EXPECT_EQ(r[4].mid(0, 2), (QStringList{ms(kLast - 1001), ms(kLast)}));
-    EXPECT_EQ(r[5].mid(0, 2), (QStringList{ms(kLast - 1000), ms(500 - kLast)}));
+    // A stone timed before the one before it (a clock set back) lasts nothing.
+    EXPECT_EQ(r[5].mid(0, 2), (QStringList{ms(kLast - 1000), "0"}));
 }
 
 TEST_F(TagExportTest, SeparatorsAndNames)
