@@ -24,4 +24,16 @@ inline QString withoutMnemonic(const QString& caption)
     return text;
 }
 
+// What a caption shows on the screen: "&x" shows x, "&&" shows "&".
+inline QString shown(const QString& caption)
+{
+    QString text;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption.at(i) == QLatin1Char('&') && ++i == caption.size())
+            break;
+        text.append(caption.at(i));
+    }
+    return text;
+}
+
 } // namespace MnemonicText

@@ -1,6 +1,7 @@
 #include "TALVMFCButton.h"
 
 #include "ui/app/AppColours.h"
+#include "ui/base/CaptionFit.h"
 #include "ui/base/MnemonicText.h"
 
 #include "core/base/Settings.h"
@@ -12,22 +13,11 @@
 
 namespace {
 
-// The button's font, bold while checked, made smaller (down to 70 %) until the
-// caption fits on one line.
-QFont captionFont(QFont font, bool bold, const QString& caption, int width)
+// The button's font, bold while checked, made smaller until the caption fits
+// on one line.
+QFont captionFont(const QFont& font, bool bold, const QString& caption, int width)
 {
-    font.setBold(bold);
-    QString shown;
-    for (qsizetype i = 0; i < caption.size(); ++i) {
-        if (caption.at(i) == QLatin1Char('&') && ++i == caption.size())
-            break; // "&x" shows x, "&&" shows "&"
-        shown.append(caption.at(i));
-    }
-    const qreal smallest = font.pointSizeF() * 0.7;
-    while (QFontMetrics(font).horizontalAdvance(shown) > width &&
-           font.pointSizeF() * 0.95 >= smallest)
-        font.setPointSizeF(font.pointSizeF() * 0.95);
-    return font;
+    return CaptionFit::font(font, bold, MnemonicText::shown(caption), width);
 }
 
 } // namespace

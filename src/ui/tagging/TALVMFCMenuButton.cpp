@@ -1,6 +1,7 @@
 #include "TALVMFCMenuButton.h"
 
 #include "ui/app/AppColours.h"
+#include "ui/base/CaptionFit.h"
 
 #include <QMenu>
 #include <QPainter>
@@ -148,20 +149,41 @@ void CTALVMFCMenuButton::showState()
     update();
 }
 
+QRect CTALVMFCMenuButton::faceRect(const QStyleOptionToolButton& option) const
+{
+    if (lookStyled_ || !face_.isValid())
+        return style()->subControlRect(QStyle::CC_ToolButton, &option, QStyle::SC_ToolButton, this);
+    const int arrowWidth = style()->pixelMetric(QStyle::PM_MenuButtonIndicator, &option, this);
+    return rect().adjusted(0, 0, -arrowWidth, 0);
+}
+
+CTALVMFCMenuButton::PaintedCaption CTALVMFCMenuButton::paintedCaption() const
+{
+    QStyleOptionToolButton option;
+    initStyleOption(&option);
+    const int shift = isChecked() || isDown() ? 1 : 0;
+    PaintedCaption caption;
+    caption.rect = faceRect(option).adjusted(4, 3, -3, -2).translated(shift, shift);
+    // Bold while running, smaller (and broken into more lines) until it fits.
+    const CaptionFit::Fitted fitted =
+        CaptionFit::fitInto(font(), isChecked(), text(), caption.rect.size());
+    caption.font = fitted.font;
+    caption.text = fitted.text;
+    return caption;
+}
+
 void CTALVMFCMenuButton::paintEvent(QPaintEvent*)
 {
     QStyleOptionToolButton option;
     initStyleOption(&option);
     const bool sunken = isChecked() || isDown();
     const int arrowWidth = style()->pixelMetric(QStyle::PM_MenuButtonIndicator, &option, this);
-    QRect face = rect();
-    QRect arrow;
+    const QRect face = faceRect(option);
     QPainter painter(this);
 
     if (lookStyled_ || !face_.isValid()) {
         option.text.clear();
         style()->drawComplexControl(QStyle::CC_ToolButton, &option, &painter, this);
-        face = style()->subControlRect(QStyle::CC_ToolButton, &option, QStyle::SC_ToolButton, this);
     } else {
         QColor fill = sunken ? face_.darker(isChecked() ? 135 : 115) : face_;
         if (!isEnabled()) {
@@ -172,8 +194,7 @@ void CTALVMFCMenuButton::paintEvent(QPaintEvent*)
         }
         const QRect r = rect();
         painter.fillRect(r, fill);
-        face = r.adjusted(0, 0, -arrowWidth, 0);
-        arrow = QRect(face.right() + 1, r.top(), arrowWidth, r.height());
+        const QRect arrow(face.right() + 1, r.top(), arrowWidth, r.height());
         const QColor light = face_.lighter(150), dark = face_.darker(170);
         const auto edges = [&](const QRect& box, bool down) {
             painter.setPen(down ? dark : light);
@@ -193,17 +214,14 @@ void CTALVMFCMenuButton::paintEvent(QPaintEvent*)
 
     // Wide: outcome and choice in two lines from the top left; compact: the
     // short caption in the middle.
-    const int shift = sunken ? 1 : 0;
-    const QRect textRect = face.adjusted(4, 3, -3, -2).translated(shift, shift);
+    const PaintedCaption caption = paintedCaption();
     const int alignment =
         model_.isCompact() ? int(Qt::AlignCenter) : int(Qt::AlignLeft | Qt::AlignTop);
     QPalette pal = palette();
     if (face_.isValid() && !lookStyled_)
         pal.setColor(QPalette::Disabled, QPalette::ButtonText, face_.darker(160));
-    QFont f = font();
-    f.setBold(isChecked());
-    painter.setFont(f);
-    style()->drawItemText(&painter, textRect, alignment, pal, isEnabled(), text(),
+    painter.setFont(caption.font);
+    style()->drawItemText(&painter, caption.rect, alignment, pal, isEnabled(), caption.text,
                           QPalette::ButtonText);
 
     if (hasFocus()) {

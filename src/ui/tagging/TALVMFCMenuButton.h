@@ -3,12 +3,15 @@
 #include "core/tagging/TagButtonModel.h"
 
 #include <QColor>
+#include <QFont>
+#include <QRect>
 #include <QToolButton>
 
 #include <array>
 
 class QAction;
 class QMenu;
+class QStyleOptionToolButton;
 
 // A tag button of the tagging panel: a click on its face performs the current
 // choice, its arrow opens the menu of choices. The state, texts and settings
@@ -51,6 +54,17 @@ public:
     // The flat face colour in force; invalid while the look paints the button.
     QColor faceColour() const { return face_; }
 
+    // The caption as the face shows it: in this rectangle, with this font (bold
+    // while running, made smaller until it fits) and text (broken into more
+    // lines or elided where it would not fit).
+    struct PaintedCaption
+    {
+        QRect rect;
+        QFont font;
+        QString text;
+    };
+    PaintedCaption paintedCaption() const;
+
 Q_SIGNALS:
     void choicePerformed(const TagPress& press);
 
@@ -62,6 +76,7 @@ private:
     void faceClicked();
     void menuPicked(QAction* action);
     void showState();
+    QRect faceRect(const QStyleOptionToolButton& option) const;
 
     TagButtonModel model_;
     QMenu* menu_ = nullptr;
