@@ -2,8 +2,9 @@
 // window texts are loaded, the main window builds its menus again, and every
 // open game's form and guidelines take the new words. Measured with one and
 // with eight open games, alternating German and English.
+#include "BenchMain.h"
+
 #include "core/app/LanguageModule.h"
-#include "core/base/Prompts.h"
 #include "core/base/Settings.h"
 #include "core/base/SettingsKeys.h"
 #include "core/files/Document.h"
@@ -19,19 +20,6 @@
 #include <QTemporaryDir>
 
 namespace {
-
-class SilentPrompts : public Prompts
-{
-public:
-    bool askYesNo(const QString&, Icon, bool) override { return true; }
-    bool askOkCancel(const QString&, Icon, bool) override { return true; }
-    Answer askYesNoCancel(const QString&, Icon) override { return Answer::No; }
-    void message(const QString&, Icon) override {}
-    QString askSavePath(const QString&, const QString&, const QString&, const QString&) override
-    {
-        return {};
-    }
-};
 
 QTemporaryDir* gamesFolder = nullptr;
 
@@ -51,7 +39,7 @@ QStringList savedGames(int count, Prompts& prompts)
 
 void BM_LanguageSwitch(benchmark::State& state)
 {
-    SilentPrompts prompts;
+    AgreeingPrompts prompts;
     StartOptions options;
     options.files = savedGames(int(state.range(0)), prompts);
     StartedProgram program = startProgram(prompts, options);

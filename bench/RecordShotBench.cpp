@@ -36,19 +36,6 @@ public:
     bool runSummaryWizard() override { return false; }
 };
 
-class SilentPrompts : public Prompts
-{
-public:
-    bool askYesNo(const QString&, Icon, bool) override { return true; }
-    bool askOkCancel(const QString&, Icon, bool) override { return true; }
-    Answer askYesNoCancel(const QString&, Icon) override { return Answer::No; }
-    void message(const QString&, Icon) override {}
-    QString askSavePath(const QString&, const QString&, const QString&, const QString&) override
-    {
-        return {};
-    }
-};
-
 // The form's part of a refresh that costs something: the quick view's content.
 class QuickViewRefresh : public EntryView
 {
@@ -84,7 +71,7 @@ void RecordedShot(benchmark::State& state)
 {
     const int stone = int(state.range(0));
     QTemporaryDir folder;
-    SilentPrompts prompts;
+    AgreeingPrompts prompts;
     AnsweringDialogs dialogs;
     CTALVStatsDoc doc;
     doc.OnNewDocument();

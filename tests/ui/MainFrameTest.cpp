@@ -20,6 +20,7 @@
 #include "core/files/Document.h"
 #include "core/files/DocumentManager.h"
 
+#include "support/ProgramTest.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TestSettings.h"
 
@@ -43,32 +44,7 @@
 #include <QTimer>
 #include <QToolBar>
 
-class MainFrameTest : public SettingsTest
-{
-protected:
-    StartedProgram start(const QStringList& files = {})
-    {
-        StartOptions options;
-        options.files = files;
-        StartedProgram program = startProgram(prompts, options);
-        EXPECT_TRUE(program.window);
-        return program;
-    }
-
-    // A game file of a game that is set up (state 5), so that it is no untouched new game.
-    QString savedGame(const QString& name)
-    {
-        CTALVStatsDoc doc;
-        doc.OnNewDocument();
-        doc.game().GameState = 5;
-        const QString path = folder.filePath(name);
-        EXPECT_TRUE(doc.SaveAs(path, prompts));
-        return path;
-    }
-
-    ScriptedPrompts prompts;
-    QTemporaryDir folder;
-};
+using MainFrameTest = ProgramTest;
 
 TEST_F(MainFrameTest, StartWizardDecidesWhatTheNewCommandAsksForAndWhichPathsItWrites)
 {

@@ -16,6 +16,7 @@
 #include "core/files/DocumentManager.h"
 #include "core/record/Guidelines.h"
 
+#include "support/ProgramTest.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TestSettings.h"
 
@@ -58,35 +59,13 @@ QString guidelineTitle(const QString& language)
 
 } // namespace
 
-class PreferencesCommandTest : public SettingsTest
+class PreferencesCommandTest : public ProgramTest
 {
 protected:
-    StartedProgram start(const QStringList& files = {})
-    {
-        StartOptions options;
-        options.files = files;
-        StartedProgram program = startProgram(prompts, options);
-        EXPECT_TRUE(program.window);
-        return program;
-    }
-
-    QString savedGame(const QString& name)
-    {
-        CTALVStatsDoc doc;
-        doc.OnNewDocument();
-        doc.game().GameState = 5;
-        const QString path = folder.filePath(name);
-        EXPECT_TRUE(doc.SaveAs(path, prompts));
-        return path;
-    }
-
     static QAction* action(MainWindow& window, const char* name)
     {
         return window.findChild<QAction*>(QLatin1String(name));
     }
-
-    ScriptedPrompts prompts;
-    QTemporaryDir folder;
 };
 
 TEST_F(PreferencesCommandTest, GuidelineLanguageReachesEveryOpenGameAndTheTimeTabTheBars)
