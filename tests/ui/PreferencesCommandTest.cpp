@@ -119,6 +119,7 @@ TEST_F(PreferencesCommandTest, PreferencesNeedNoGameAndComeAfterTheNewCommandTha
     QAction* preferences = action(window, "preferences");
     ASSERT_TRUE(preferences);
     EXPECT_TRUE(preferences->isEnabled());
+    EXPECT_FALSE(preferences->shortcut().isEmpty()); // the desktop's key, else Ctrl+,
     bool seen = false;
     whenOpen<CPreferencesDialog>([](CPreferencesDialog& dialog) { dialog.reject(); }, &seen);
     preferences->trigger();

@@ -266,7 +266,9 @@ void MainWindow::buildMenus()
         edit->addSeparator();
         QAction* preferences = edit->addAction(tr("P&references…"));
         preferences->setObjectName(QStringLiteral("preferences"));
-        preferences->setShortcut(QKeySequence::Preferences);
+        // Where the desktop binds no key to the preferences: Ctrl+, as is common.
+        const QKeySequence keys(QKeySequence::Preferences);
+        preferences->setShortcut(keys.isEmpty() ? QKeySequence(Qt::CTRL | Qt::Key_Comma) : keys);
         preferences->setStatusTip(tr("Change the program's settings"));
         connect(preferences, &QAction::triggered, this, &MainWindow::openPreferences);
     }
