@@ -1982,14 +1982,6 @@ Chaque page peut être rouverte seule plus tard depuis le menu Partie.</translat
         <translation>Choisir un dossier</translation>
     </message>
     <message>
-        <source>Folder for games</source>
-        <translation>Dossier des parties</translation>
-    </message>
-    <message>
-        <source>Folder for backups of finished games</source>
-        <translation>Dossier des sauvegardes des parties terminées</translation>
-    </message>
-    <message>
         <source>Browse for the folder for games</source>
         <translation>Rechercher le dossier des parties</translation>
     </message>
@@ -2002,24 +1994,32 @@ Chaque page peut être rouverte seule plus tard depuis le menu Partie.</translat
         <translation>Enregistrer la partie automatiquement</translation>
     </message>
     <message>
-        <source>After every stone</source>
-        <translation>Après chaque pierre</translation>
-    </message>
-    <message>
-        <source>After every fourth stone</source>
-        <translation>Après chaque quatrième pierre</translation>
-    </message>
-    <message>
-        <source>After every end</source>
-        <translation>Après chaque manche</translation>
-    </message>
-    <message>
-        <source>Off</source>
-        <translation>Désactivé</translation>
-    </message>
-    <message>
         <source>Save</source>
         <translation>Enregistrement</translation>
+    </message>
+    <message>
+        <source>Folder for &amp;games</source>
+        <translation>Dossier des par&amp;ties</translation>
+    </message>
+    <message>
+        <source>Folder for &amp;backups of finished games</source>
+        <translation>Dossier des sau&amp;vegardes des parties terminées</translation>
+    </message>
+    <message>
+        <source>After every &amp;stone</source>
+        <translation>Après chaque pi&amp;erre</translation>
+    </message>
+    <message>
+        <source>After every fou&amp;rth stone</source>
+        <translation>Après chaque &amp;quatrième pierre</translation>
+    </message>
+    <message>
+        <source>After every &amp;end</source>
+        <translation>Après chaque &amp;manche</translation>
+    </message>
+    <message>
+        <source>O&amp;ff</source>
+        <translation>&amp;Désactivé</translation>
     </message>
 </context>
 <context>

@@ -1982,14 +1982,6 @@ Jede Seite lässt sich später einzeln über das Menü Spiel öffnen.</translati
         <translation>Ordner wählen</translation>
     </message>
     <message>
-        <source>Folder for games</source>
-        <translation>Ordner für Spiele</translation>
-    </message>
-    <message>
-        <source>Folder for backups of finished games</source>
-        <translation>Ordner für Sicherungen beendeter Spiele</translation>
-    </message>
-    <message>
         <source>Browse for the folder for games</source>
         <translation>Ordner für Spiele suchen</translation>
     </message>
@@ -2002,24 +1994,32 @@ Jede Seite lässt sich später einzeln über das Menü Spiel öffnen.</translati
         <translation>Spiel automatisch speichern</translation>
     </message>
     <message>
-        <source>After every stone</source>
-        <translation>Nach jedem Stein</translation>
-    </message>
-    <message>
-        <source>After every fourth stone</source>
-        <translation>Nach jedem vierten Stein</translation>
-    </message>
-    <message>
-        <source>After every end</source>
-        <translation>Nach jedem End</translation>
-    </message>
-    <message>
-        <source>Off</source>
-        <translation>Aus</translation>
-    </message>
-    <message>
         <source>Save</source>
         <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Folder for &amp;games</source>
+        <translation>Ordner für &amp;Spiele</translation>
+    </message>
+    <message>
+        <source>Folder for &amp;backups of finished games</source>
+        <translation>Ordner für Si&amp;cherungen beendeter Spiele</translation>
+    </message>
+    <message>
+        <source>After every &amp;stone</source>
+        <translation>Nach jedem S&amp;tein</translation>
+    </message>
+    <message>
+        <source>After every fou&amp;rth stone</source>
+        <translation>Nach jedem &amp;vierten Stein</translation>
+    </message>
+    <message>
+        <source>After every &amp;end</source>
+        <translation>Nach jedem &amp;End</translation>
+    </message>
+    <message>
+        <source>O&amp;ff</source>
+        <translation>A&amp;us</translation>
     </message>
 </context>
 <context>

@@ -1982,14 +1982,6 @@ Ogni pagina può essere riaperta da sola in seguito dal menu Partita.</translati
         <translation>Scegli una cartella</translation>
     </message>
     <message>
-        <source>Folder for games</source>
-        <translation>Cartella delle partite</translation>
-    </message>
-    <message>
-        <source>Folder for backups of finished games</source>
-        <translation>Cartella dei backup delle partite terminate</translation>
-    </message>
-    <message>
         <source>Browse for the folder for games</source>
         <translation>Cerca la cartella delle partite</translation>
     </message>
@@ -2002,24 +1994,32 @@ Ogni pagina può essere riaperta da sola in seguito dal menu Partita.</translati
         <translation>Salva la partita automaticamente</translation>
     </message>
     <message>
-        <source>After every stone</source>
-        <translation>Dopo ogni sasso</translation>
-    </message>
-    <message>
-        <source>After every fourth stone</source>
-        <translation>Dopo ogni quarto sasso</translation>
-    </message>
-    <message>
-        <source>After every end</source>
-        <translation>Dopo ogni end</translation>
-    </message>
-    <message>
-        <source>Off</source>
-        <translation>Disattivato</translation>
-    </message>
-    <message>
         <source>Save</source>
         <translation>Salvataggio</translation>
+    </message>
+    <message>
+        <source>Folder for &amp;games</source>
+        <translation>Cartella delle par&amp;tite</translation>
+    </message>
+    <message>
+        <source>Folder for &amp;backups of finished games</source>
+        <translation>Cartella dei &amp;backup delle partite terminate</translation>
+    </message>
+    <message>
+        <source>After every &amp;stone</source>
+        <translation>Dopo ogni &amp;sasso</translation>
+    </message>
+    <message>
+        <source>After every fou&amp;rth stone</source>
+        <translation>Dopo ogni &amp;quarto sasso</translation>
+    </message>
+    <message>
+        <source>After every &amp;end</source>
+        <translation>Dopo ogni &amp;end</translation>
+    </message>
+    <message>
+        <source>O&amp;ff</source>
+        <translation>&amp;Disattivato</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,7 @@
 #include "SavePageWidget.h"
 
+#include "ui/base/MnemonicText.h"
+
 #include <QButtonGroup>
 #include <QDir>
 #include <QFileDialog>
@@ -28,10 +30,10 @@ SavePageWidget::SavePageWidget(SavePage& page, QWidget* parent)
         return QFileDialog::getExistingDirectory(this, tr("Choose a folder"), start);
     };
 
-    const QString gamesLabel = tr("Folder for games");
-    const QString backupLabel = tr("Folder for backups of finished games");
-    games_->setAccessibleName(gamesLabel);
-    backup_->setAccessibleName(backupLabel);
+    const QString gamesLabel = tr("Folder for &games");
+    const QString backupLabel = tr("Folder for &backups of finished games");
+    games_->setAccessibleName(MnemonicText::withoutMnemonic(gamesLabel));
+    backup_->setAccessibleName(MnemonicText::withoutMnemonic(backupLabel));
     gamesBrowse_->setAccessibleName(tr("Browse for the folder for games"));
     backupBrowse_->setAccessibleName(tr("Browse for the folder for backups"));
     games_->setPlaceholderText(QDir::toNativeSeparators(SavePage::defaultGamesFolder()));
@@ -62,12 +64,12 @@ SavePageWidget::SavePageWidget(SavePage& page, QWidget* parent)
 
     auto* group = new QGroupBox(tr("Save the game automatically"), this);
     auto* groupLayout = new QVBoxLayout(group);
-    const std::array<QString, 4> texts{tr("After every stone"), tr("After every fourth stone"),
-                                       tr("After every end"), tr("Off")};
+    const std::array<QString, 4> texts{tr("After every &stone"), tr("After every fou&rth stone"),
+                                       tr("After every &end"), tr("O&ff")};
     auto* buttons = new QButtonGroup(this);
     for (std::size_t i = 0; i < kChoices.size(); ++i) {
         auto* radio = new QRadioButton(texts[i], group);
-        radio->setAccessibleName(texts[i]);
+        radio->setAccessibleName(MnemonicText::withoutMnemonic(texts[i]));
         autoSave_[i] = radio;
         buttons->addButton(radio, int(i));
         groupLayout->addWidget(radio);
