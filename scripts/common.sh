@@ -12,6 +12,7 @@ TALV_PACKAGES=(
     libgl-dev libx11-dev libgif-dev libxdo-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb
+    librsvg2-bin desktop-file-utils appstream shared-mime-info
 )
 
 talv_install_packages() {

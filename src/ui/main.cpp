@@ -5,10 +5,14 @@
 #include "core/base/LocalFiles.h"
 
 #include <QApplication>
+#include <QIcon>
 
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
+    // The desktop entry's name (for the window manager) and the icon of every window.
+    QGuiApplication::setDesktopFileName(QStringLiteral("com.havrik.talvstats"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/talvstats.svg")));
     ExitAfterFirstPaint::installIfAsked(); // start-up timing
     MessageBoxPrompts prompts;
     // The arguments as their bytes: a file name need not be UTF-8.
