@@ -148,12 +148,11 @@ TEST_F(InstallTest, InstalledProgramsFindTheirFiles)
     EXPECT_EQ(QJsonDocument::fromJson(shown.out).object()[QStringLiteral("FileVersion")].toString(),
               QStringLiteral("6.1.0"));
 
-    // The window opens the game given on its command line, paints and ends (without the
-    // splash screen, which paints before the event loop runs).
+    // The window opens the game given on its command line as the desktop entry starts it,
+    // with the splash screen, paints and ends.
     QProcessEnvironment env = userEnvironment();
     env.insert(QStringLiteral("TALV_EXIT_AFTER_FIRST_PAINT"), QStringLiteral("1"));
-    const ProgramRun window = runProgram(installed(QStringLiteral("bin/talvstats")),
-                                         {QStringLiteral("--nosplash"), game}, env);
+    const ProgramRun window = runProgram(installed(QStringLiteral("bin/talvstats")), {game}, env);
     ASSERT_TRUE(window.finished) << "the window waits, perhaps for a notice: "
                                  << window.err.toStdString();
     EXPECT_EQ(window.exitCode, 0) << window.err.toStdString();

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QObject>
+#include <QThread>
 #include <QTimer>
 #include <QWidget>
 
@@ -25,13 +26,22 @@ protected:
             const auto* widget = qobject_cast<QWidget*>(watched);
             if (widget && widget->isWindow()) {
                 done_ = true;
-                // Leave once this paint has been delivered.
-                QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+                // Leave once this paint has been delivered and the event loop runs: a
+                // splash screen paints during start-up, before it, when exit() would be lost.
+                QTimer::singleShot(0, &exitOnceTheLoopRuns);
             }
         }
         return false;
     }
 
 private:
+    static void exitOnceTheLoopRuns()
+    {
+        if (QThread::currentThread()->loopLevel() > 0)
+            QCoreApplication::exit(0);
+        else
+            QTimer::singleShot(0, &exitOnceTheLoopRuns);
+    }
+
     bool done_ = false;
 };
