@@ -13,6 +13,7 @@ TALV_PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb
     librsvg2-bin desktop-file-utils appstream shared-mime-info
+    dpkg-dev help2man lintian man-db
 )
 
 talv_install_packages() {
