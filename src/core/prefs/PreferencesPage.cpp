@@ -9,8 +9,7 @@
 PreferencesSession::PreferencesSession(std::vector<PreferencesPage*> pages,
                                        PreferencesTarget target)
     : pages_(std::move(pages)), shown_(pages_.size(), false), target_(target)
-{
-}
+{}
 
 void PreferencesSession::show(int index)
 {
@@ -37,13 +36,14 @@ bool PreferencesSession::commit(Prompts& prompts)
     for (std::size_t i = 0; i < pages_.size(); ++i)
         if (shown_[i])
             pages_[i]->apply(target_);
+    applied_ = true;
     if (target_.document)
         Q_EMIT target_.document->viewsToRefresh();
     if (!stored) {
-        prompts.message(QCoreApplication::translate(
-                            "Preferences", "The settings could not be saved: %1")
-                            .arg(QSettings().fileName()),
-                        Prompts::Icon::Error);
+        prompts.message(
+            QCoreApplication::translate("Preferences", "The settings could not be saved: %1")
+                .arg(QSettings().fileName()),
+            Prompts::Icon::Error);
         return false;
     }
     return true;

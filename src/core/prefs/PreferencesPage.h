@@ -73,11 +73,14 @@ public:
     // the views of the active game are refreshed. False when a page refused
     // its values (nothing written) or the store could not be written (told).
     bool commit(Prompts& prompts);
+    // Whether a commit has written and applied the pages at least once.
+    bool applied() const { return applied_; }
 
 private:
     std::vector<PreferencesPage*> pages_;
     std::vector<bool> shown_;
     PreferencesTarget target_;
+    bool applied_ = false;
 };
 
 // Flushes the settings store; false when it could not be written.

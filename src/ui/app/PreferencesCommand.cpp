@@ -63,13 +63,13 @@ void run(MainWindow& window, Prompts& prompts)
     CPreferencesDialog dialog(target, std::move(tabs), nullptr, &window);
     dialog.exec();
 
-    // Apply may have changed the game before a Cancel: the views and the
-    // bars always show what the settings now say, and every form offers the
-    // remark and comment types now stored.
+    // Each commit refreshed the active game's views; what the settings now say
+    // reaches the rest: every form offers the remark and comment types stored,
+    // and the bars follow the time switches.
+    if (!dialog.session().applied())
+        return;
     for (CSplitFrame* open : window.frames())
         open->view().controller().languageChanged();
-    if (frame && window.frames().contains(frame))
-        Q_EMIT frame->document().viewsToRefresh();
     window.timerBars().applyVisibility();
     window.timerBars().refresh();
     window.updateCommands();

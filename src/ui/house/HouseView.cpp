@@ -33,8 +33,7 @@ CTALVGraphicsVIEW::CTALVGraphicsVIEW(CTALVStatsDoc& document, QWidget* parent)
 void CTALVGraphicsVIEW::reload()
 {
     // The preferences may have turned the sheet or resized the stones.
-    rotated_ = document_.fields().ShowRotate != 0;
-    applyGeometry();
+    setRotated(document_.fields().ShowRotate != 0);
     controller_.refresh();
     update();
 }

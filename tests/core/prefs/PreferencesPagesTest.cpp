@@ -64,7 +64,9 @@ TEST_F(PreferencesPagesTest, OnlyShownPagesWriteAndApply)
 
     session.show(0);
     general.setChecked(GeneralPage::DisplayStats, false);
+    EXPECT_FALSE(session.applied());
     ASSERT_TRUE(session.commit(prompts_));
+    EXPECT_TRUE(session.applied());
 
     EXPECT_EQ(Settings::read(Key::Preferences::DisplayStats), 0);
     EXPECT_EQ(Settings::read(Key::Options::StartWizard), 1); // written as shown
@@ -88,7 +90,7 @@ TEST_F(PreferencesPagesTest, BoxesShowTheStoredSwitchesAndVariantsExcludeEachOth
     Settings::write(Key::Options::AllowBonusPoints, 3);
     GeneralPage page;
     page.load(target());
-    EXPECT_FALSE(page.isChecked(GeneralPage::StartWizard)); // only 1 shows ticked
+    EXPECT_FALSE(page.isChecked(GeneralPage::StartWizard));     // only 1 shows ticked
     EXPECT_TRUE(page.isChecked(GeneralPage::AllowBonusPoints)); // on for its reader
     EXPECT_TRUE(page.isChecked(GeneralPage::Wheelchair));
     ASSERT_TRUE(page.variantEnabled());
@@ -162,9 +164,12 @@ TEST_F(PreferencesPagesTest, AutoSaveChoiceIsWrittenAndReachesTheDocument)
         int stored;
         SavePage::AutoSave shown;
     };
-    for (const Case c : {Case{1, SavePage::AutoSave::Interval1}, {4, SavePage::AutoSave::Interval4},
-                         {16, SavePage::AutoSave::Interval16}, {0, SavePage::AutoSave::Off},
-                         {-3, SavePage::AutoSave::Off}, {2, SavePage::AutoSave::Interval1}}) {
+    for (const Case c : {Case{1, SavePage::AutoSave::Interval1},
+                         {4, SavePage::AutoSave::Interval4},
+                         {16, SavePage::AutoSave::Interval16},
+                         {0, SavePage::AutoSave::Off},
+                         {-3, SavePage::AutoSave::Off},
+                         {2, SavePage::AutoSave::Interval1}}) {
         SCOPED_TRACE(c.stored);
         EXPECT_EQ(SavePage::choiceOf(c.stored), c.shown);
     }
@@ -189,8 +194,8 @@ TEST_F(PreferencesPagesTest, FoldersShowDefaultsAndAreStoredWithASeparator)
     SavePage page;
     page.load(target());
     EXPECT_EQ(page.gamesFolder(), SavePage::defaultGamesFolder());
-    EXPECT_EQ(page.backupFolder(), SavePage::defaultGamesFolder() + QStringLiteral("Backup") +
-                                       QDir::separator());
+    EXPECT_EQ(page.backupFolder(),
+              SavePage::defaultGamesFolder() + QStringLiteral("Backup") + QDir::separator());
 
     const QString games = QDir::toNativeSeparators(files_.filePath(QStringLiteral("games")));
     ASSERT_TRUE(QDir().mkpath(games));
@@ -198,7 +203,7 @@ TEST_F(PreferencesPagesTest, FoldersShowDefaultsAndAreStoredWithASeparator)
     session.show(0);
     page.setGamesFolder(games);
     page.setBackupFolder(QString()); // empty: the default beside the new games folder
-    prompts_.answers = {true}; // create the backup folder
+    prompts_.answers = {true};       // create the backup folder
     ASSERT_TRUE(session.commit(prompts_));
     EXPECT_EQ(Settings::read(Key::Setup::Path), folder(QStringLiteral("games")));
     EXPECT_EQ(Settings::read(Key::Setup::BackupPath),
