@@ -1,7 +1,12 @@
 #include "CommandBasics.h"
 
+#include "core/app/LanguageModule.h"
 #include "core/base/LocalFiles.h"
+#include "core/base/ProgramFolder.h"
 #include "core/files/Document.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
 
 #include <cstdio>
 
@@ -17,4 +22,18 @@ bool openGameFile(CTALVStatsDoc& document, const QString& path, Prompts& prompts
         return true;
     printError(path + QStringLiteral(": ") + error);
     return false;
+}
+
+WindowTextsInstalled::WindowTextsInstalled()
+{
+    const QString code = LanguageModule::selectCode();
+    const QString texts = ProgramFolder::locate(QStringLiteral("TALVStatsUI_%1.qm").arg(code));
+    installed_ = LanguageModule::isAvailable(code) && QFileInfo::exists(texts) &&
+                 translator_.load(texts) && QCoreApplication::installTranslator(&translator_);
+}
+
+WindowTextsInstalled::~WindowTextsInstalled()
+{
+    if (installed_)
+        QCoreApplication::removeTranslator(&translator_);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QTranslator>
 
 class CTALVStatsDoc;
 class Prompts;
@@ -20,3 +21,18 @@ void printError(const QString& text);
 
 // Opens the game file; when it cannot be read, names the file and the reason.
 bool openGameFile(CTALVStatsDoc& document, const QString& path, Prompts& prompts);
+
+// The window texts (words without a number) of the language in force, as the
+// program shows them, installed while the object lives.
+class WindowTextsInstalled
+{
+public:
+    WindowTextsInstalled();
+    ~WindowTextsInstalled();
+    WindowTextsInstalled(const WindowTextsInstalled&) = delete;
+    WindowTextsInstalled& operator=(const WindowTextsInstalled&) = delete;
+
+private:
+    QTranslator translator_;
+    bool installed_ = false;
+};
