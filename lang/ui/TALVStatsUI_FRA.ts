@@ -2,6 +2,113 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>Agreement</name>
+    <message>
+        <source>The teams differ: A has %1 and %2, B has %3 and %4.</source>
+        <translation>Les équipes diffèrent : A a %1 et %2, B a %3 et %4.</translation>
+    </message>
+    <message>
+        <source>The line-ups of %1 differ: A has %2, B has %3.</source>
+        <translation>Les compositions de %1 diffèrent : A a %2, B a %3.</translation>
+    </message>
+    <message>
+        <source>One record is of a mixed-doubles game, the other is not.</source>
+        <translation>Un enregistrement est un match de double mixte, l&apos;autre non.</translation>
+    </message>
+    <message>
+        <source>Agreement between statisticians</source>
+        <translation>Concordance des statisticiens</translation>
+    </message>
+    <message>
+        <source>Teams</source>
+        <translation>Équipes</translation>
+    </message>
+    <message>
+        <source>Stones compared</source>
+        <translation>Pierres comparées</translation>
+    </message>
+    <message>
+        <source>Task agreement</source>
+        <translation>Concordance du coup</translation>
+    </message>
+    <message>
+        <source>Handle agreement</source>
+        <translation>Concordance de la rotation</translation>
+    </message>
+    <message>
+        <source>Points agreement</source>
+        <translation>Concordance des points</translation>
+    </message>
+    <message>
+        <source>Mean absolute points difference</source>
+        <translation>Écart absolu moyen des points</translation>
+    </message>
+    <message>
+        <source>Weighted kappa of the points 0-4</source>
+        <translation>Kappa pondéré des points 0-4</translation>
+    </message>
+    <message>
+        <source>%1 pairs</source>
+        <translation>%1 paires</translation>
+    </message>
+    <message>
+        <source>Left out of the kappa</source>
+        <translation>Exclus du kappa</translation>
+    </message>
+    <message>
+        <source>%1 without points, %2 not counted (7, 8), %3 with bonus points (5, 6)</source>
+        <translation>%1 sans points, %2 non comptés (7, 8), %3 avec points bonus (5, 6)</translation>
+    </message>
+    <message>
+        <source>Percentages per player</source>
+        <translation>Pourcentages par joueur</translation>
+    </message>
+    <message>
+        <source>Team</source>
+        <translation>Équipe</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Joueur</translation>
+    </message>
+    <message>
+        <source>Disagreements (%1)</source>
+        <translation>Désaccords (%1)</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Manche</translation>
+    </message>
+    <message>
+        <source>Stone</source>
+        <translation>Pierre</translation>
+    </message>
+    <message>
+        <source>A task</source>
+        <translation>Coup A</translation>
+    </message>
+    <message>
+        <source>A handle</source>
+        <translation>Rotation A</translation>
+    </message>
+    <message>
+        <source>A points</source>
+        <translation>Points A</translation>
+    </message>
+    <message>
+        <source>B task</source>
+        <translation>Coup B</translation>
+    </message>
+    <message>
+        <source>B handle</source>
+        <translation>Rotation B</translation>
+    </message>
+    <message>
+        <source>B points</source>
+        <translation>Points B</translation>
+    </message>
+</context>
+<context>
     <name>CAboutDialog</name>
     <message>
         <source>About HAVRIK Coach Tool</source>

@@ -2,6 +2,113 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>Agreement</name>
+    <message>
+        <source>The teams differ: A has %1 and %2, B has %3 and %4.</source>
+        <translation>Die Teams unterscheiden sich: A hat %1 und %2, B hat %3 und %4.</translation>
+    </message>
+    <message>
+        <source>The line-ups of %1 differ: A has %2, B has %3.</source>
+        <translation>Die Aufstellungen von %1 unterscheiden sich: A hat %2, B hat %3.</translation>
+    </message>
+    <message>
+        <source>One record is of a mixed-doubles game, the other is not.</source>
+        <translation>Eine Aufzeichnung ist ein Mixed-Doubles-Spiel, die andere nicht.</translation>
+    </message>
+    <message>
+        <source>Agreement between statisticians</source>
+        <translation>Übereinstimmung der Statistiker</translation>
+    </message>
+    <message>
+        <source>Teams</source>
+        <translation>Teams</translation>
+    </message>
+    <message>
+        <source>Stones compared</source>
+        <translation>Verglichene Steine</translation>
+    </message>
+    <message>
+        <source>Task agreement</source>
+        <translation>Übereinstimmung Aufgabe</translation>
+    </message>
+    <message>
+        <source>Handle agreement</source>
+        <translation>Übereinstimmung Handle</translation>
+    </message>
+    <message>
+        <source>Points agreement</source>
+        <translation>Übereinstimmung Punkte</translation>
+    </message>
+    <message>
+        <source>Mean absolute points difference</source>
+        <translation>Mittlere absolute Punktdifferenz</translation>
+    </message>
+    <message>
+        <source>Weighted kappa of the points 0-4</source>
+        <translation>Gewichtetes Kappa der Punkte 0-4</translation>
+    </message>
+    <message>
+        <source>%1 pairs</source>
+        <translation>%1 Paare</translation>
+    </message>
+    <message>
+        <source>Left out of the kappa</source>
+        <translation>Nicht im Kappa</translation>
+    </message>
+    <message>
+        <source>%1 without points, %2 not counted (7, 8), %3 with bonus points (5, 6)</source>
+        <translation>%1 ohne Punkte, %2 nicht gezählt (7, 8), %3 mit Bonuspunkten (5, 6)</translation>
+    </message>
+    <message>
+        <source>Percentages per player</source>
+        <translation>Prozentwerte pro Spieler</translation>
+    </message>
+    <message>
+        <source>Team</source>
+        <translation>Team</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Spieler</translation>
+    </message>
+    <message>
+        <source>Disagreements (%1)</source>
+        <translation>Abweichungen (%1)</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>Stone</source>
+        <translation>Stein</translation>
+    </message>
+    <message>
+        <source>A task</source>
+        <translation>A Aufgabe</translation>
+    </message>
+    <message>
+        <source>A handle</source>
+        <translation>A Handle</translation>
+    </message>
+    <message>
+        <source>A points</source>
+        <translation>A Punkte</translation>
+    </message>
+    <message>
+        <source>B task</source>
+        <translation>B Aufgabe</translation>
+    </message>
+    <message>
+        <source>B handle</source>
+        <translation>B Handle</translation>
+    </message>
+    <message>
+        <source>B points</source>
+        <translation>B Punkte</translation>
+    </message>
+</context>
+<context>
     <name>CAboutDialog</name>
     <message>
         <source>About HAVRIK Coach Tool</source>

@@ -2,6 +2,113 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT">
 <context>
+    <name>Agreement</name>
+    <message>
+        <source>The teams differ: A has %1 and %2, B has %3 and %4.</source>
+        <translation>Le squadre sono diverse: A ha %1 e %2, B ha %3 e %4.</translation>
+    </message>
+    <message>
+        <source>The line-ups of %1 differ: A has %2, B has %3.</source>
+        <translation>Le formazioni di %1 sono diverse: A ha %2, B ha %3.</translation>
+    </message>
+    <message>
+        <source>One record is of a mixed-doubles game, the other is not.</source>
+        <translation>Una registrazione è di una partita di doppio misto, l&apos;altra no.</translation>
+    </message>
+    <message>
+        <source>Agreement between statisticians</source>
+        <translation>Concordanza tra statistici</translation>
+    </message>
+    <message>
+        <source>Teams</source>
+        <translation>Squadre</translation>
+    </message>
+    <message>
+        <source>Stones compared</source>
+        <translation>Sassi confrontati</translation>
+    </message>
+    <message>
+        <source>Task agreement</source>
+        <translation>Concordanza del tiro</translation>
+    </message>
+    <message>
+        <source>Handle agreement</source>
+        <translation>Concordanza della rotazione</translation>
+    </message>
+    <message>
+        <source>Points agreement</source>
+        <translation>Concordanza dei punti</translation>
+    </message>
+    <message>
+        <source>Mean absolute points difference</source>
+        <translation>Differenza assoluta media dei punti</translation>
+    </message>
+    <message>
+        <source>Weighted kappa of the points 0-4</source>
+        <translation>Kappa ponderato dei punti 0-4</translation>
+    </message>
+    <message>
+        <source>%1 pairs</source>
+        <translation>%1 coppie</translation>
+    </message>
+    <message>
+        <source>Left out of the kappa</source>
+        <translation>Esclusi dal kappa</translation>
+    </message>
+    <message>
+        <source>%1 without points, %2 not counted (7, 8), %3 with bonus points (5, 6)</source>
+        <translation>%1 senza punti, %2 non contati (7, 8), %3 con punti bonus (5, 6)</translation>
+    </message>
+    <message>
+        <source>Percentages per player</source>
+        <translation>Percentuali per giocatore</translation>
+    </message>
+    <message>
+        <source>Team</source>
+        <translation>Squadra</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Giocatore</translation>
+    </message>
+    <message>
+        <source>Disagreements (%1)</source>
+        <translation>Disaccordi (%1)</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>Stone</source>
+        <translation>Sasso</translation>
+    </message>
+    <message>
+        <source>A task</source>
+        <translation>Tiro A</translation>
+    </message>
+    <message>
+        <source>A handle</source>
+        <translation>Rotazione A</translation>
+    </message>
+    <message>
+        <source>A points</source>
+        <translation>Punti A</translation>
+    </message>
+    <message>
+        <source>B task</source>
+        <translation>Tiro B</translation>
+    </message>
+    <message>
+        <source>B handle</source>
+        <translation>Rotazione B</translation>
+    </message>
+    <message>
+        <source>B points</source>
+        <translation>Punti B</translation>
+    </message>
+</context>
+<context>
     <name>CAboutDialog</name>
     <message>
         <source>About HAVRIK Coach Tool</source>
