@@ -1485,6 +1485,129 @@ Chaque page peut être rouverte seule plus tard depuis le menu Partie.</translat
     </message>
 </context>
 <context>
+    <name>LineScore</name>
+    <message>
+        <source>Line score</source>
+        <translation>Tableau de marque</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Manche</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>* hammer (last stone), X not counted (a score of 9 or more), E extra end</source>
+        <translation>* marteau (dernière pierre), X non comptée (score de 9 ou plus), E manche supplémentaire</translation>
+    </message>
+    <message>
+        <source>End efficiency</source>
+        <translation>Efficacité par manche</translation>
+    </message>
+    <message>
+        <source>Hammer ends</source>
+        <translation>Manches avec le marteau</translation>
+    </message>
+    <message>
+        <source>Blanks with hammer</source>
+        <translation>Manches blanches avec le marteau</translation>
+    </message>
+    <message>
+        <source>Scored 1 with hammer</source>
+        <translation>1 point avec le marteau</translation>
+    </message>
+    <message>
+        <source>Scored 2 with hammer</source>
+        <translation>2 points avec le marteau</translation>
+    </message>
+    <message>
+        <source>Scored 3 or more with hammer</source>
+        <translation>3 points ou plus avec le marteau</translation>
+    </message>
+    <message>
+        <source>Stolen against: 1</source>
+        <translation>Vol subi : 1</translation>
+    </message>
+    <message>
+        <source>Stolen against: 2 or more</source>
+        <translation>Vol subi : 2 ou plus</translation>
+    </message>
+    <message>
+        <source>Ends without hammer</source>
+        <translation>Manches sans le marteau</translation>
+    </message>
+    <message>
+        <source>Steals</source>
+        <translation>Vols</translation>
+    </message>
+    <message>
+        <source>Hammer efficiency</source>
+        <translation>Efficacité avec le marteau</translation>
+    </message>
+    <message>
+        <source>Force efficiency</source>
+        <translation>Efficacité à forcer</translation>
+    </message>
+    <message>
+        <source>Steal efficiency</source>
+        <translation>Efficacité de vol</translation>
+    </message>
+    <message>
+        <source>Steal defence</source>
+        <translation>Défense contre le vol</translation>
+    </message>
+    <message>
+        <source>First end&apos;s hammer: %1</source>
+        <translation>Marteau à la première manche : %1</translation>
+    </message>
+    <message>
+        <source>Extra ends: %1</source>
+        <translation>Manches supplémentaires : %1</translation>
+    </message>
+    <message>
+        <source>Pace</source>
+        <translation>Rythme</translation>
+    </message>
+    <message>
+        <source>End length</source>
+        <translation>Durée de la manche</translation>
+    </message>
+    <message>
+        <source>Mean interval</source>
+        <translation>Intervalle moyen</translation>
+    </message>
+    <message>
+        <source>Longest interval</source>
+        <translation>Intervalle le plus long</translation>
+    </message>
+    <message>
+        <source>Missing times</source>
+        <translation>Temps manquants</translation>
+    </message>
+    <message>
+        <source>Tournament form of %1</source>
+        <translation>Parcours de %1 dans le tournoi</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Match</translation>
+    </message>
+    <message>
+        <source>Opponent</source>
+        <translation>Adversaire</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>Opponents</source>
+        <translation>Adversaires</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>&amp;Edit</source>

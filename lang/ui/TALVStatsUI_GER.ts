@@ -1485,6 +1485,129 @@ Jede Seite lässt sich später einzeln über das Menü Spiel öffnen.</translati
     </message>
 </context>
 <context>
+    <name>LineScore</name>
+    <message>
+        <source>Line score</source>
+        <translation>Spielverlauf</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>* hammer (last stone), X not counted (a score of 9 or more), E extra end</source>
+        <translation>* Hammer (letzter Stein), X nicht gezählt (Resultat 9 oder mehr), E Zusatzend</translation>
+    </message>
+    <message>
+        <source>End efficiency</source>
+        <translation>End-Effizienz</translation>
+    </message>
+    <message>
+        <source>Hammer ends</source>
+        <translation>Ends mit Hammer</translation>
+    </message>
+    <message>
+        <source>Blanks with hammer</source>
+        <translation>Leere Ends mit Hammer</translation>
+    </message>
+    <message>
+        <source>Scored 1 with hammer</source>
+        <translation>1 Punkt mit Hammer</translation>
+    </message>
+    <message>
+        <source>Scored 2 with hammer</source>
+        <translation>2 Punkte mit Hammer</translation>
+    </message>
+    <message>
+        <source>Scored 3 or more with hammer</source>
+        <translation>3 oder mehr Punkte mit Hammer</translation>
+    </message>
+    <message>
+        <source>Stolen against: 1</source>
+        <translation>Steal kassiert: 1</translation>
+    </message>
+    <message>
+        <source>Stolen against: 2 or more</source>
+        <translation>Steal kassiert: 2 oder mehr</translation>
+    </message>
+    <message>
+        <source>Ends without hammer</source>
+        <translation>Ends ohne Hammer</translation>
+    </message>
+    <message>
+        <source>Steals</source>
+        <translation>Steals</translation>
+    </message>
+    <message>
+        <source>Hammer efficiency</source>
+        <translation>Hammer-Effizienz</translation>
+    </message>
+    <message>
+        <source>Force efficiency</source>
+        <translation>Force-Effizienz</translation>
+    </message>
+    <message>
+        <source>Steal efficiency</source>
+        <translation>Steal-Effizienz</translation>
+    </message>
+    <message>
+        <source>Steal defence</source>
+        <translation>Steal-Abwehr</translation>
+    </message>
+    <message>
+        <source>First end&apos;s hammer: %1</source>
+        <translation>Hammer im ersten End: %1</translation>
+    </message>
+    <message>
+        <source>Extra ends: %1</source>
+        <translation>Zusatzends: %1</translation>
+    </message>
+    <message>
+        <source>Pace</source>
+        <translation>Spieltempo</translation>
+    </message>
+    <message>
+        <source>End length</source>
+        <translation>Dauer des Ends</translation>
+    </message>
+    <message>
+        <source>Mean interval</source>
+        <translation>Mittlerer Abstand</translation>
+    </message>
+    <message>
+        <source>Longest interval</source>
+        <translation>Längster Abstand</translation>
+    </message>
+    <message>
+        <source>Missing times</source>
+        <translation>Fehlende Zeiten</translation>
+    </message>
+    <message>
+        <source>Tournament form of %1</source>
+        <translation>Turnierverlauf von %1</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Spiel</translation>
+    </message>
+    <message>
+        <source>Opponent</source>
+        <translation>Gegner</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Resultat</translation>
+    </message>
+    <message>
+        <source>Opponents</source>
+        <translation>Gegner zusammen</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>&amp;Edit</source>

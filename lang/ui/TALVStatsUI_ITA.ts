@@ -1485,6 +1485,129 @@ Ogni pagina può essere riaperta da sola in seguito dal menu Partita.</translati
     </message>
 </context>
 <context>
+    <name>LineScore</name>
+    <message>
+        <source>Line score</source>
+        <translation>Tabellone</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Totale</translation>
+    </message>
+    <message>
+        <source>* hammer (last stone), X not counted (a score of 9 or more), E extra end</source>
+        <translation>* martello (ultimo sasso), X non contato (punteggio di 9 o più), E end supplementare</translation>
+    </message>
+    <message>
+        <source>End efficiency</source>
+        <translation>Efficienza per end</translation>
+    </message>
+    <message>
+        <source>Hammer ends</source>
+        <translation>End con il martello</translation>
+    </message>
+    <message>
+        <source>Blanks with hammer</source>
+        <translation>End nulli con il martello</translation>
+    </message>
+    <message>
+        <source>Scored 1 with hammer</source>
+        <translation>1 punto con il martello</translation>
+    </message>
+    <message>
+        <source>Scored 2 with hammer</source>
+        <translation>2 punti con il martello</translation>
+    </message>
+    <message>
+        <source>Scored 3 or more with hammer</source>
+        <translation>3 o più punti con il martello</translation>
+    </message>
+    <message>
+        <source>Stolen against: 1</source>
+        <translation>Punti rubati subiti: 1</translation>
+    </message>
+    <message>
+        <source>Stolen against: 2 or more</source>
+        <translation>Punti rubati subiti: 2 o più</translation>
+    </message>
+    <message>
+        <source>Ends without hammer</source>
+        <translation>End senza martello</translation>
+    </message>
+    <message>
+        <source>Steals</source>
+        <translation>Punti rubati</translation>
+    </message>
+    <message>
+        <source>Hammer efficiency</source>
+        <translation>Efficienza con il martello</translation>
+    </message>
+    <message>
+        <source>Force efficiency</source>
+        <translation>Efficienza nel forzare</translation>
+    </message>
+    <message>
+        <source>Steal efficiency</source>
+        <translation>Efficienza nel rubare</translation>
+    </message>
+    <message>
+        <source>Steal defence</source>
+        <translation>Difesa dai punti rubati</translation>
+    </message>
+    <message>
+        <source>First end&apos;s hammer: %1</source>
+        <translation>Martello nel primo end: %1</translation>
+    </message>
+    <message>
+        <source>Extra ends: %1</source>
+        <translation>End supplementari: %1</translation>
+    </message>
+    <message>
+        <source>Pace</source>
+        <translation>Ritmo</translation>
+    </message>
+    <message>
+        <source>End length</source>
+        <translation>Durata dell&apos;end</translation>
+    </message>
+    <message>
+        <source>Mean interval</source>
+        <translation>Intervallo medio</translation>
+    </message>
+    <message>
+        <source>Longest interval</source>
+        <translation>Intervallo più lungo</translation>
+    </message>
+    <message>
+        <source>Missing times</source>
+        <translation>Tempi mancanti</translation>
+    </message>
+    <message>
+        <source>Tournament form of %1</source>
+        <translation>Andamento di %1 nel torneo</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Partita</translation>
+    </message>
+    <message>
+        <source>Opponent</source>
+        <translation>Avversario</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Punteggio</translation>
+    </message>
+    <message>
+        <source>Opponents</source>
+        <translation>Avversari</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>&amp;Edit</source>

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "GamePace.h"
+#include "LineScore.h"
+
+#include <QJsonObject>
+#include <QStringList>
+
+// The line score, end efficiency and pace as text (the words of the language
+// in force, for a fixed-width font) and as JSON (English keys that stay).
+namespace LineScoreText {
+
+// The rows of the efficiency table: their names, and one team's values in the
+// same order (counts, then the four ratios as ratioText gives them).
+QStringList efficiencyLabels();
+QStringList efficiencyValues(const EndEfficiency& efficiency);
+
+// The scoreboard (ends across, "*" before the hammer team's score, "X" for an
+// end that is not counted, extra ends headed "E" and their number), the
+// efficiency table and the pace of one game.
+QString gameText(const GameLineScore& score, const GamePace& pace);
+// One line a game (opponent, score, the four ratios of the followed team),
+// the totals over all games, and the efficiency tables of the team and of
+// its opponents together.
+QString formText(const TournamentForm& form);
+
+QJsonObject efficiencyJson(const EndEfficiency& efficiency);
+QJsonObject gameJson(const GameLineScore& score, const GamePace& pace);
+QJsonObject formJson(const TournamentForm& form);
+
+} // namespace LineScoreText
