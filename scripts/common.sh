@@ -9,7 +9,7 @@ TALV_BUILD="$TALV_ROOT/build"
 TALV_PACKAGES=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n
-    libgl-dev libx11-dev libgif-dev libxdo-dev
+    libgl-dev libx11-dev libgif-dev libxdo-dev libcsv-dev python3
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb
     librsvg2-bin desktop-file-utils appstream shared-mime-info

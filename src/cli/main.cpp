@@ -3,6 +3,7 @@
 #include "CommentsCommand.h"
 #include "ConfigCommand.h"
 #include "DiagramCommand.h"
+#include "ExportCommand.h"
 #include "PrintCommand.h"
 #include "RenderCommand.h"
 #include "ReportCommand.h"
@@ -87,6 +88,15 @@ const char* const kDescription =
     "                      (one page per end, up to the end being played) to OUT\n"
     "                      as a PDF; a file under OUT is replaced only once the new\n"
     "                      one is complete.\n"
+    "  export FILE... --out DIR [--format csv|json]\n"
+    "                      Write the shot data of the files as one set of tables\n"
+    "                      into DIR (made when missing): games, ends, shots (one\n"
+    "                      row per recorded stone) and stones (every stone in play\n"
+    "                      after each shot), as games.csv ... stones.csv (UTF-8,\n"
+    "                      the default) or games.json ... stones.json. The columns\n"
+    "                      are described in shot-data.md. A file that cannot be\n"
+    "                      read is named and no table is written (status 3); the\n"
+    "                      tables in DIR are replaced only once all are complete.\n"
     "  config show FILE    Print a configuration file (categories with their events,\n"
     "                      teams and players; sessions; sheets; statisticians) or a\n"
     "                      configuration export file as JSON.\n"
@@ -202,6 +212,13 @@ int runCommand(const QStringList& commandLine)
                                     QStringLiteral("N"));
     const QList<QCommandLineOption> analysisOptions{side, player, group, task, source};
     parser.addOptions(analysisOptions);
+    const QCommandLineOption exportFolder(QStringList{"out"},
+                                          QStringLiteral("Folder of the export command's tables."),
+                                          QStringLiteral("DIR"));
+    const QCommandLineOption exportFormat(QStringList{"format"},
+                                          QStringLiteral("Export: csv (default) or json."),
+                                          QStringLiteral("csv|json"));
+    parser.addOptions({exportFolder, exportFormat});
     parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("The command to run."));
     if (!parser.parse(commandLine)) {
         printError(parser.errorText());
@@ -234,6 +251,7 @@ int runCommand(const QStringList& commandLine)
                        (command == QLatin1String("print") && arguments.size() == 3) ||
                        (command == QLatin1String("comments") && arguments.size() == 2) ||
                        (command == QLatin1String("analysis") && arguments.size() == 3) ||
+                       (command == QLatin1String("export") && arguments.size() >= 2) ||
                        (command == QLatin1String("config") && arguments.size() == 3 &&
                         arguments[1] == QLatin1String("show"));
     if (!known || (parser.isSet(output) && command != QLatin1String("tags")))
@@ -247,6 +265,9 @@ int runCommand(const QStringList& commandLine)
         if (command != QLatin1String("analysis") && parser.isSet(option))
             return usage();
     }
+    const bool isExport = command == QLatin1String("export");
+    if (isExport != parser.isSet(exportFolder) || (!isExport && parser.isSet(exportFormat)))
+        return usage();
     const bool isTournament = command == QLatin1String("tournament");
     if (isTournament != parser.isSet(team) || (!isTournament && parser.isSet(players)))
         return usage();
@@ -287,6 +308,9 @@ int runCommand(const QStringList& commandLine)
             arguments[1], arguments[2],
             {given(side), given(player), given(group), given(task), given(source)}, prompts);
     }
+    if (isExport)
+        return exportCommand(arguments.mid(1), parser.value(exportFolder),
+                             parser.value(exportFormat), prompts);
     if (command == QLatin1String("print"))
         return printCommand(arguments[1], arguments[2], prompts);
     if (command == QLatin1String("render"))

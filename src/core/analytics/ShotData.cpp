@@ -1,0 +1,669 @@
+#include "ShotData.h"
+
+#include "CsvWriter.h"
+#include "PlayedStones.h"
+
+#include "core/files/Document.h"
+#include "core/files/DocumentFields.h"
+#include "core/house/HouseGeometry.h"
+#include "core/record/Game.h"
+#include "core/record/Vocabulary.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QSaveFile>
+
+#include <chrono>
+#include <cmath>
+#include <vector>
+
+namespace ShotData {
+
+namespace {
+
+using Type = ColumnType;
+
+constexpr Column kGames[] = {
+    {"game", Type::Integer},
+    {"file", Type::Text},
+    {"competition", Type::Text},
+    {"event", Type::Text},
+    {"session", Type::Text},
+    {"sheet", Type::Text},
+    {"city", Type::Text},
+    {"date", Type::Text},
+    {"team1", Type::Text},
+    {"team1_short", Type::Text},
+    {"team2", Type::Text},
+    {"team2_short", Type::Text},
+    {"score1", Type::Integer},
+    {"score2", Type::Integer},
+    {"ends_completed", Type::Integer},
+    {"shots_recorded", Type::Integer},
+    {"mixed_doubles", Type::Integer},
+    {"state", Type::Integer},
+    {"state_name", Type::Text},
+    {"statistician1", Type::Text},
+    {"statistician2", Type::Text},
+};
+
+constexpr Column kEnds[] = {
+    {"game", Type::Integer},    {"end", Type::Integer},         {"hammer_team", Type::Integer},
+    {"score1", Type::Integer},  {"score2", Type::Integer},      {"complete", Type::Integer},
+    {"counted", Type::Integer}, {"start_time_utc", Type::Text}, {"start_time_unix", Type::Integer},
+};
+
+constexpr Column kShots[] = {
+    {"game", Type::Integer},
+    {"end", Type::Integer},
+    {"stone", Type::Integer},
+    {"team", Type::Integer},
+    {"player_index", Type::Integer},
+    {"player", Type::Text},
+    {"position", Type::Integer},
+    {"stone_of_player", Type::Integer},
+    {"task", Type::Integer},
+    {"task_name", Type::Text},
+    {"handle", Type::Integer},
+    {"handle_name", Type::Text},
+    {"points", Type::Integer},
+    {"points_name", Type::Text},
+    {"remark", Type::Text},
+    {"comment", Type::Text},
+    {"delivery_time_utc", Type::Text},
+    {"delivery_time_unix", Type::Integer},
+    {"tags", Type::Integer},
+};
+
+constexpr Column kStones[] = {
+    {"game", Type::Integer},
+    {"end", Type::Integer},
+    {"shot", Type::Integer},
+    {"team", Type::Integer},
+    {"stone", Type::Integer},
+    {"in_play", Type::Integer},
+    {"x", Type::Integer},
+    {"y", Type::Integer},
+    {"dx_ft", Type::Decimal, 2},
+    {"dy_ft", Type::Decimal, 2},
+    {"distance_ft", Type::Decimal, 2},
+    {"distance_r12", Type::Decimal, 4},
+};
+
+constexpr qsizetype kFlushBytes = 1 << 20;
+
+// "2023-11-14T22:13:20Z"; empty for a time outside the years 1..9999.
+QByteArray isoUtc(qint64 seconds)
+{
+    using namespace std::chrono;
+    constexpr qint64 kFirst = -62135596800LL; // 0001-01-01T00:00:00Z
+    constexpr qint64 kLast = 253402300799LL;  // 9999-12-31T23:59:59Z
+    if (seconds < kFirst || seconds > kLast)
+        return {};
+    const sys_seconds time{std::chrono::seconds(seconds)};
+    const sys_days day = floor<days>(time);
+    const year_month_day date{day};
+    const hh_mm_ss clock{time - day};
+    const auto two = [](char* at, unsigned value) {
+        at[0] = char('0' + value / 10);
+        at[1] = char('0' + value % 10);
+    };
+    char text[20] = "0000-00-00T00:00:00";
+    const unsigned y = unsigned(int(date.year()));
+    two(text, y / 100);
+    two(text + 2, y % 100);
+    two(text + 5, unsigned(date.month()));
+    two(text + 8, unsigned(date.day()));
+    two(text + 11, unsigned(clock.hours().count()));
+    two(text + 14, unsigned(clock.minutes().count()));
+    two(text + 17, unsigned(clock.seconds().count()));
+    QByteArray iso(text, 19);
+    iso.append('Z');
+    return iso;
+}
+
+QString stateName(int state)
+{
+    switch (state) {
+    case 1:
+        return QStringLiteral("new");
+    case 2:
+        return QStringLiteral("setting_up");
+    case 5:
+        return QStringLiteral("set_up");
+    case 6:
+        return QStringLiteral("in_progress");
+    case 8:
+        return QStringLiteral("finished");
+    default:
+        return {};
+    }
+}
+
+bool counted(qint32 score)
+{
+    return score >= 0 && score < CEnd::NotCountedScore;
+}
+
+// The rows of one table: CSV into a buffer, or JSON objects in column order,
+// one a line, inside one array.
+class TableSink
+{
+public:
+    TableSink(Table table, Format format)
+        : columns_(columns(table)), json_(format == Format::Json), csv_(buffer_)
+    {}
+
+    void begin()
+    {
+        if (json_) {
+            buffer_.append('[');
+            return;
+        }
+        for (const Column& column : columns_)
+            csv_.text(QByteArray(column.name));
+        csv_.endRow();
+    }
+    void end()
+    {
+        if (json_)
+            buffer_.append(rows_ == 0 ? "]\n" : "\n]\n");
+    }
+
+    void integer(qint64 value)
+    {
+        next();
+        if (json_)
+            buffer_.append(QByteArray::number(value));
+        else
+            csv_.integer(value);
+    }
+    // value / 10^decimals of the column, with that many decimals.
+    void fixed(qint64 scaled)
+    {
+        const int decimals = next().decimals;
+        if (!json_)
+            return csv_.fixed(scaled, decimals);
+        // The same digits as in CSV: a JSON number.
+        QByteArray digits;
+        CsvWriter(digits).fixed(scaled, decimals);
+        buffer_.append(digits);
+    }
+    void text(const QString& value)
+    {
+        next();
+        if (!json_)
+            return csv_.text(QStringView(value));
+        // Qt's own JSON string, without the array's brackets around it.
+        const QByteArray quoted = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
+        buffer_.append(quoted.constData() + 1, quoted.size() - 2);
+    }
+    void empty()
+    {
+        next();
+        if (json_)
+            buffer_.append("null", 4);
+        else
+            csv_.empty();
+    }
+    // ASCII texts made here (times): as they are, empty as no value.
+    void ascii(const QByteArray& value)
+    {
+        if (value.isEmpty())
+            return empty();
+        next();
+        if (json_) {
+            buffer_.append('"');
+            buffer_.append(value);
+            buffer_.append('"');
+        } else {
+            csv_.text(value);
+        }
+    }
+    void endRow()
+    {
+        Q_ASSERT(column_ == columns_.size());
+        if (json_)
+            buffer_.append('}');
+        else
+            csv_.endRow();
+        column_ = 0;
+        ++rows_;
+    }
+
+    QByteArray& buffer() { return buffer_; }
+
+private:
+    // The next column; in JSON its key, after the row's brace or a comma.
+    const Column& next()
+    {
+        Q_ASSERT(column_ < columns_.size());
+        const Column& column = columns_[column_];
+        if (json_) {
+            if (column_ == 0)
+                buffer_.append(rows_ == 0 ? "\n{" : ",\n{");
+            else
+                buffer_.append(',');
+            buffer_.append('"');
+            buffer_.append(column.name);
+            buffer_.append("\":", 2);
+        }
+        ++column_;
+        return column;
+    }
+
+    std::span<const Column> columns_;
+    bool json_;
+    QByteArray buffer_;
+    CsvWriter csv_;
+    std::size_t column_ = 0;
+    qint64 rows_ = 0;
+};
+
+} // namespace
+
+std::span<const Column> columns(Table table)
+{
+    switch (table) {
+    case Table::Games:
+        return kGames;
+    case Table::Ends:
+        return kEnds;
+    case Table::Shots:
+        return kShots;
+    case Table::Stones:
+        return kStones;
+    }
+    return {};
+}
+
+QString tableName(Table table)
+{
+    switch (table) {
+    case Table::Games:
+        return QStringLiteral("games");
+    case Table::Ends:
+        return QStringLiteral("ends");
+    case Table::Shots:
+        return QStringLiteral("shots");
+    case Table::Stones:
+        return QStringLiteral("stones");
+    }
+    return {};
+}
+
+QString fileName(Table table, Format format)
+{
+    return tableName(table) +
+           (format == Format::Csv ? QStringLiteral(".csv") : QStringLiteral(".json"));
+}
+
+namespace {
+
+// The names shown for the codes, taken once for a whole export.
+struct CodeNames
+{
+    std::array<QString, Vocabulary::TaskCount> tasks;
+    std::array<QString, Vocabulary::HandleCount> handles;
+    std::array<QString, Vocabulary::PointsCount> points;
+
+    CodeNames()
+    {
+        for (int i = 0; i < Vocabulary::TaskCount; ++i)
+            tasks[std::size_t(i)] = Vocabulary::taskName(i);
+        for (int i = 0; i < Vocabulary::HandleCount; ++i)
+            handles[std::size_t(i)] = Vocabulary::handleName(i);
+        for (int i = 0; i < Vocabulary::PointsCount; ++i)
+            points[std::size_t(i)] = Vocabulary::pointsName(i);
+    }
+};
+
+// A code with its name: both empty when nothing was entered (a negative
+// code); a code the program does not know has no name.
+template <std::size_t N>
+void code(TableSink& sink, qint32 value, const std::array<QString, N>& names)
+{
+    if (value < 0) {
+        sink.empty();
+        sink.empty();
+        return;
+    }
+    sink.integer(value);
+    if (std::size_t(value) < N)
+        sink.text(names[std::size_t(value)]);
+    else
+        sink.empty();
+}
+
+void time(TableSink& sink, qint64 seconds)
+{
+    if (seconds == 0) {
+        sink.empty();
+        sink.empty();
+        return;
+    }
+    sink.ascii(isoUtc(seconds));
+    sink.integer(seconds);
+}
+
+void gameRow(TableSink& sink, int id, const QString& file, const DocumentFields& fields,
+             const CGame& game, qsizetype shots)
+{
+    sink.integer(id);
+    sink.text(file);
+    sink.text(fields.Competition.Text);
+    sink.text(fields.Event.Text);
+    sink.text(fields.Session.Text);
+    sink.text(fields.Sheet.Text);
+    sink.text(fields.City);
+    const QDateTime date =
+        fields.GameDate.Status == OleDate::Valid ? fields.GameDate.toDateTime() : QDateTime();
+    if (date.isValid())
+        sink.ascii(date.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")).toLatin1());
+    else
+        sink.empty();
+    for (const CTeam& team : game.Teams) {
+        sink.text(team.Text);
+        sink.text(team.ShortName);
+    }
+    const std::array<qint32, CGame::TeamCount> totals = game.RecordedTeamTotals();
+    sink.integer(totals[0]);
+    sink.integer(totals[1]);
+    sink.integer(PlayedStones::completedEnds(game));
+    sink.integer(shots);
+    sink.integer(game.isMixedDoubles() ? 1 : 0);
+    sink.integer(game.GameState);
+    const QString state = stateName(game.GameState);
+    state.isEmpty() ? sink.empty() : sink.text(state);
+    sink.text(fields.Scorer1);
+    sink.text(fields.Scorer2);
+    sink.endRow();
+}
+
+void endRows(TableSink& sink, int id, const CGame& game, const std::vector<PlayedStone>& stones)
+{
+    const int completed = PlayedStones::completedEnds(game);
+    // The end being played is listed too once a stone of it is recorded.
+    const int listed = stones.empty() ? completed : std::max(completed, stones.back().end + 1);
+    for (int e = 0; e < listed; ++e) {
+        const CEnd& end = game.Ends[std::size_t(e)];
+        const bool complete = e < completed;
+        sink.integer(id);
+        sink.integer(e + 1);
+        sink.integer(PlayedStones::hammerSlot(end) + 1);
+        if (complete) {
+            sink.integer(end.EndScore[0]);
+            sink.integer(end.EndScore[1]);
+        } else {
+            sink.empty();
+            sink.empty();
+        }
+        sink.integer(complete ? 1 : 0);
+        if (complete)
+            sink.integer(counted(end.EndScore[0]) && counted(end.EndScore[1]) ? 1 : 0);
+        else
+            sink.empty();
+        time(sink, end.EndStartTime);
+        sink.endRow();
+    }
+}
+
+void shotRow(TableSink& sink, int id, const CGame& game, const PlayedStone& played,
+             const CodeNames& names)
+{
+    const CStone& stone = *played.stone;
+    sink.integer(id);
+    sink.integer(played.end + 1);
+    sink.integer(PlayedStones::stoneNumber(played, game.isMixedDoubles()));
+    sink.integer(played.teamSlot + 1);
+    if (stone.PlayerIndex >= 0 && stone.PlayerIndex < CTeam::PlayerCount) {
+        sink.integer(stone.PlayerIndex);
+        sink.text(
+            game.Teams[std::size_t(played.teamSlot)].Players[std::size_t(stone.PlayerIndex)].Text);
+    } else {
+        sink.empty();
+        sink.empty();
+    }
+    sink.integer(played.position + 1);
+    sink.integer(played.stoneOfPlayer + 1);
+    code(sink, stone.Task, names.tasks);
+    code(sink, stone.Handle, names.handles);
+    code(sink, stone.Points, names.points);
+    sink.text(stone.Remark);
+    sink.text(stone.Comment);
+    time(sink, stone.DeliveryTime);
+    sink.integer(stone.Tags.size());
+    sink.endRow();
+}
+
+// Every stone on the sheet or out of play after the shot; a stone not yet
+// delivered (x = 0) has no row.
+void stoneRows(TableSink& sink, int id, const CGame& game, const PlayedStone& played)
+{
+    const CEnd& end = game.Ends[std::size_t(played.end)];
+    const bool mixedDoubles = game.isMixedDoubles();
+    const int shot = PlayedStones::stoneNumber(played, mixedDoubles);
+    for (int i = 0; i < CEnd::StoneCount; ++i) {
+        const SheetPoint& p = played.stone->Positions[std::size_t(i)];
+        if (p.x == Sheet::NotPlaced)
+            continue;
+        const int teamSlot = i / CEnd::StonesPerTeam;
+        const int teamStone = i % CEnd::StonesPerTeam;
+        PlayedStone owner;
+        owner.delivery = 2 * teamStone + ((teamSlot ^ end.FirstThrowerFlag) & 1);
+        const int number = PlayedStones::stoneNumber(owner, mixedDoubles);
+        sink.integer(id);
+        sink.integer(played.end + 1);
+        sink.integer(shot);
+        sink.integer(teamSlot + 1);
+        number >= 1 ? sink.integer(number) : sink.empty(); // a positioned stone has none
+        const bool inPlay = p.x != Sheet::OutOfPlay;
+        sink.integer(inPlay ? 1 : 0);
+        if (!inPlay) {
+            for (int k = 0; k < 6; ++k)
+                sink.empty();
+            sink.endRow();
+            continue;
+        }
+        // Hundredths of a foot from the button: right and towards the back line.
+        const qint64 dx = qint64(p.x) - Sheet::CentreLine;
+        const qint64 dy = qint64(Sheet::TeeLine) - p.y;
+        const double distance = std::hypot(double(dx), double(dy));
+        sink.integer(p.x);
+        sink.integer(p.y);
+        sink.fixed(dx);
+        sink.fixed(dy);
+        sink.fixed(std::llround(distance));
+        sink.fixed(std::llround(distance / Sheet::Ring6Feet * 10000.0));
+        sink.endRow();
+    }
+}
+
+} // namespace
+
+struct Writer::Impl
+{
+    QString folder;
+    Format format;
+    std::vector<std::unique_ptr<QSaveFile>> files;
+    std::vector<std::unique_ptr<TableSink>> sinks;
+    CodeNames names;
+    QString error;
+    int games = 0;
+    bool opened = false;
+    bool madeFolder = false;
+    bool committed = false;
+
+    QString path(Table table) const { return QDir(folder).filePath(fileName(table, format)); }
+
+    bool fail(const QSaveFile& file, const QString& reason)
+    {
+        error = QDir::toNativeSeparators(file.fileName()) + QStringLiteral(": ") + reason;
+        return false;
+    }
+
+    // Hands what the tables hold to their files; only what is over minBytes.
+    bool flush(qsizetype minBytes)
+    {
+        for (std::size_t t = 0; t < files.size(); ++t) {
+            QByteArray& bytes = sinks[t]->buffer();
+            if (bytes.size() < minBytes || bytes.isEmpty())
+                continue;
+            if (files[t]->write(bytes) != bytes.size())
+                return fail(*files[t], files[t]->errorString());
+            bytes.clear();
+        }
+        return true;
+    }
+};
+
+Writer::Writer(const QString& folder, Format format) : d_(std::make_unique<Impl>())
+{
+    d_->folder = folder;
+    d_->format = format;
+}
+
+Writer::~Writer()
+{
+    // Files not committed are dropped: the earlier ones stay, and a folder
+    // made for them goes again.
+    for (auto& file : d_->files)
+        file->cancelWriting();
+    d_->files.clear();
+    if (d_->madeFolder && !d_->committed)
+        QDir().rmdir(d_->folder);
+}
+
+bool Writer::open()
+{
+    const QFileInfo info(d_->folder);
+    if (info.exists() && !info.isDir()) {
+        d_->error = QDir::toNativeSeparators(d_->folder) + QStringLiteral(": not a folder");
+        return false;
+    }
+    d_->madeFolder = !info.exists();
+    if (!QDir().mkpath(d_->folder)) {
+        d_->error =
+            QDir::toNativeSeparators(d_->folder) + QStringLiteral(": the folder cannot be made");
+        return false;
+    }
+    for (const Table table : AllTables) {
+        auto file = std::make_unique<QSaveFile>(d_->path(table));
+        if (!file->open(QIODevice::WriteOnly))
+            return d_->fail(*file, file->errorString());
+        d_->files.push_back(std::move(file));
+        auto sink = std::make_unique<TableSink>(table, d_->format);
+        sink->begin();
+        d_->sinks.push_back(std::move(sink));
+    }
+    d_->opened = true;
+    return true;
+}
+
+bool Writer::add(const QString& file, const DocumentFields& fields, const CGame& game)
+{
+    if (!d_->opened)
+        return false;
+    const int id = ++d_->games;
+    const std::vector<PlayedStone> stones = PlayedStones::recorded(game);
+    gameRow(*d_->sinks[0], id, file, fields, game, qsizetype(stones.size()));
+    endRows(*d_->sinks[1], id, game, stones);
+    for (const PlayedStone& played : stones) {
+        shotRow(*d_->sinks[2], id, game, played, d_->names);
+        stoneRows(*d_->sinks[3], id, game, played);
+    }
+    return d_->flush(kFlushBytes);
+}
+
+bool Writer::commit()
+{
+    if (!d_->opened)
+        return false;
+    for (auto& sink : d_->sinks)
+        sink->end();
+    if (!d_->flush(0))
+        return false;
+    // Every byte handed to the files first, then the four put in place.
+    for (auto& file : d_->files) {
+        if (!file->flush())
+            return d_->fail(*file, file->errorString());
+    }
+    for (auto& file : d_->files) {
+        if (!file->commit())
+            return d_->fail(*file, file->errorString());
+    }
+    d_->opened = false;
+    d_->committed = true;
+    return true;
+}
+
+QString Writer::error() const
+{
+    return d_->error;
+}
+
+QStringList Writer::paths() const
+{
+    QStringList paths;
+    for (const Table table : AllTables)
+        paths.append(d_->path(table));
+    return paths;
+}
+
+int Writer::games() const
+{
+    return d_->games;
+}
+
+Result exportGames(const QList<Source>& sources, const QString& folder, Format format,
+                   Prompts& prompts, const std::function<bool(int, int)>& progress)
+{
+    Result result;
+    Writer writer(folder, format);
+    if (!writer.open()) {
+        result.status = Result::Status::CannotWrite;
+        result.reason = writer.error();
+        return result;
+    }
+    CTALVStatsDoc scratch; // one document, read again for every file
+    const int total = int(sources.size());
+    for (int i = 0; i < total; ++i) {
+        if (progress && !progress(i, total)) {
+            result.status = Result::Status::Cancelled;
+            return result;
+        }
+        const Source& source = sources[i];
+        const CTALVStatsDoc* document = source.document;
+        if (!document) {
+            QString error;
+            if (!scratch.OpenDocument(source.path, prompts, &error)) {
+                result.status = Result::Status::CannotRead;
+                result.file = source.path;
+                result.reason = error;
+                return result;
+            }
+            document = &scratch;
+        }
+        const QString name = QFileInfo(source.path).fileName();
+        if (!writer.add(name, document->fields(), document->game())) {
+            result.status = Result::Status::CannotWrite;
+            result.reason = writer.error();
+            return result;
+        }
+    }
+    if (progress)
+        progress(total, total);
+    if (!writer.commit()) {
+        result.status = Result::Status::CannotWrite;
+        result.reason = writer.error();
+        return result;
+    }
+    result.status = Result::Status::Written;
+    result.written = writer.paths();
+    result.games = writer.games();
+    return result;
+}
+
+} // namespace ShotData
