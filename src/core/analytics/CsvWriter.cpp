@@ -27,14 +27,6 @@ bool needsQuotes(const QByteArray& utf8)
     }
     return false;
 }
-
-void appendDigits(QByteArray& out, quint64 value)
-{
-    char digits[24];
-    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-    out.append(digits, end - digits);
-}
-
 } // namespace
 
 void CsvWriter::separate()
@@ -66,33 +58,42 @@ void CsvWriter::text(const QByteArray& utf8)
 
 void CsvWriter::integer(qint64 value)
 {
-    separate();
-    char digits[24];
-    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-    out_.append(digits, end - digits);
+    // The separator and the digits in one append.
+    char field[24];
+    char* at = field;
+    if (rowStarted_)
+        *at++ = ',';
+    rowStarted_ = true;
+    at = std::to_chars(at, field + sizeof field, value).ptr;
+    out_.append(field, at - field);
 }
 
 void CsvWriter::fixed(qint64 scaled, int decimals)
 {
-    separate();
+    Q_ASSERT(decimals >= 0 && decimals <= 18);
+    char field[48];
+    char* at = field;
+    if (rowStarted_)
+        *at++ = ',';
+    rowStarted_ = true;
     if (scaled < 0)
-        out_.append('-');
+        *at++ = '-';
     // In unsigned arithmetic, so that the most negative value has a magnitude too.
     const quint64 magnitude = scaled < 0 ? 0 - quint64(scaled) : quint64(scaled);
     quint64 unit = 1;
     for (int i = 0; i < decimals; ++i)
         unit *= 10;
-    appendDigits(out_, magnitude / unit);
-    if (decimals <= 0)
-        return;
-    out_.append('.');
-    quint64 fraction = magnitude % unit;
-    char tail[20];
-    for (int i = decimals - 1; i >= 0; --i) {
-        tail[i] = char('0' + fraction % 10);
-        fraction /= 10;
+    at = std::to_chars(at, field + sizeof field, magnitude / unit).ptr;
+    if (decimals > 0) {
+        *at++ = '.';
+        quint64 fraction = magnitude % unit;
+        for (int i = decimals - 1; i >= 0; --i) {
+            at[i] = char('0' + fraction % 10);
+            fraction /= 10;
+        }
+        at += decimals;
     }
-    out_.append(tail, decimals);
+    out_.append(field, at - field);
 }
 
 void CsvWriter::endRow()

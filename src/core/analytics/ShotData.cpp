@@ -154,7 +154,9 @@ class TableSink
 public:
     TableSink(Table table, Format format)
         : columns_(columns(table)), json_(format == Format::Json), csv_(buffer_)
-    {}
+    {
+        buffer_.reserve(kFlushBytes + kFlushBytes / 4);
+    }
 
     void begin()
     {
@@ -470,7 +472,7 @@ void stoneRows(TableSink& sink, int id, const CGame& game, const PlayedStone& pl
         // Hundredths of a foot from the button: right and towards the back line.
         const qint64 dx = qint64(p.x) - Sheet::CentreLine;
         const qint64 dy = qint64(Sheet::TeeLine) - p.y;
-        const double distance = std::hypot(double(dx), double(dy));
+        const double distance = std::sqrt(double(dx) * double(dx) + double(dy) * double(dy));
         sink.integer(p.x);
         sink.integer(p.y);
         sink.fixed(dx);
@@ -513,7 +515,7 @@ struct Writer::Impl
                 continue;
             if (files[t]->write(bytes) != bytes.size())
                 return fail(*files[t], files[t]->errorString());
-            bytes.clear();
+            bytes.resize(0); // the room stays for the next rows
         }
         return true;
     }

@@ -1,0 +1,99 @@
+// The shot data of 1,000 full game files exported as CSV tables, against
+// reading the same files' bytes alone.
+#include "BenchMain.h"
+#include "FullGame.h"
+
+#include "core/analytics/ShotData.h"
+#include "core/files/Document.h"
+#include "core/files/GameFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+constexpr int kFiles = 1000;
+
+QTemporaryDir& folder()
+{
+    static QTemporaryDir dir;
+    return dir;
+}
+
+const QStringList& gameFiles()
+{
+    static QStringList paths;
+    if (paths.isEmpty()) {
+        FullGame full;
+        const QByteArray bytes = writeGameFile(full.doc, full.game);
+        for (int i = 0; i < kFiles; ++i) {
+            const QString path = folder().filePath(QStringLiteral("game%1.cus").arg(i));
+            QFile file(path);
+            if (file.open(QIODevice::WriteOnly))
+                file.write(bytes);
+            paths.append(path);
+        }
+    }
+    return paths;
+}
+
+void BM_ReadFileBytes(benchmark::State& state)
+{
+    const QStringList& paths = gameFiles();
+    for (auto _ : state) {
+        qint64 total = 0;
+        for (const QString& path : paths) {
+            QFile file(path);
+            if (file.open(QIODevice::ReadOnly))
+                total += file.readAll().size();
+        }
+        benchmark::DoNotOptimize(total);
+    }
+}
+BENCHMARK(BM_ReadFileBytes)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// What every export does first: each file opened as the program opens it.
+void BM_OpenGames(benchmark::State& state)
+{
+    const QStringList& paths = gameFiles();
+    AgreeingPrompts prompts;
+    for (auto _ : state) {
+        CTALVStatsDoc document;
+        for (const QString& path : paths) {
+            if (!document.OpenDocument(path, prompts))
+                state.SkipWithError("a game was not read");
+        }
+        benchmark::DoNotOptimize(document.game().GameState);
+    }
+    state.counters["files_MB"] =
+        double(QFileInfo(paths.first()).size()) * double(paths.size()) / 1e6;
+}
+BENCHMARK(BM_OpenGames)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_ExportShotData(benchmark::State& state)
+{
+    QList<ShotData::Source> sources;
+    for (const QString& path : gameFiles())
+        sources.append({path, nullptr});
+    const QString out = folder().filePath(QStringLiteral("tables"));
+    AgreeingPrompts prompts;
+    qint64 bytes = 0;
+    for (auto _ : state) {
+        const ShotData::Result result =
+            ShotData::exportGames(sources, out, ShotData::Format::Csv, prompts);
+        if (result.status != ShotData::Result::Status::Written || result.games != kFiles)
+            state.SkipWithError("the tables were not written");
+    }
+    for (const QString& name : QDir(out).entryList(QDir::Files))
+        bytes += QFileInfo(QDir(out).filePath(name)).size();
+    state.counters["table_MB"] = double(bytes) / 1e6;
+}
+BENCHMARK(BM_ExportShotData)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    return runBenchmarks(argc, argv);
+}
