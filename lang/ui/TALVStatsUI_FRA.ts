@@ -48,8 +48,8 @@
         <translation>Kappa pondéré des points 0-4</translation>
     </message>
     <message>
-        <source>%1 pairs</source>
-        <translation>%1 paires</translation>
+        <source>Pairs in the kappa</source>
+        <translation>Paires dans le kappa</translation>
     </message>
     <message>
         <source>Left out of the kappa</source>
@@ -106,6 +106,125 @@
     <message>
         <source>B points</source>
         <translation>Points B</translation>
+    </message>
+</context>
+<context>
+    <name>AgreementDialog</name>
+    <message>
+        <source>Co&amp;mpare</source>
+        <translation>C&amp;omparer</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Résumé</translation>
+    </message>
+    <message>
+        <source>Percentages per player</source>
+        <translation>Pourcentages par joueur</translation>
+    </message>
+    <message>
+        <source>Disagreements</source>
+        <translation>Désaccords</translation>
+    </message>
+    <message>
+        <source>&amp;Disagreements</source>
+        <translation>&amp;Désaccords</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copier</translation>
+    </message>
+    <message>
+        <source>Compare statisticians</source>
+        <translation>Comparer les statisticiens</translation>
+    </message>
+    <message>
+        <source>File of record A</source>
+        <translation>Fichier de l&apos;enregistrement A</translation>
+    </message>
+    <message>
+        <source>File of record B</source>
+        <translation>Fichier de l&apos;enregistrement B</translation>
+    </message>
+    <message>
+        <source>Bro&amp;wse…</source>
+        <translation>&amp;Parcourir…</translation>
+    </message>
+    <message>
+        <source>Choose the file of record A</source>
+        <translation>Choisir le fichier de l&apos;enregistrement A</translation>
+    </message>
+    <message>
+        <source>Brows&amp;e…</source>
+        <translation>Pa&amp;rcourir…</translation>
+    </message>
+    <message>
+        <source>Choose the file of record B</source>
+        <translation>Choisir le fichier de l&apos;enregistrement B</translation>
+    </message>
+    <message>
+        <source>Compare</source>
+        <translation>Comparer</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Record &amp;A:</source>
+        <translation>Enregistrement &amp;A :</translation>
+    </message>
+    <message>
+        <source>Record &amp;B:</source>
+        <translation>Enregistrement &amp;B :</translation>
+    </message>
+    <message>
+        <source>&amp;Summary</source>
+        <translation>Ré&amp;sumé</translation>
+    </message>
+    <message>
+        <source>&amp;Players</source>
+        <translation>&amp;Joueurs</translation>
+    </message>
+    <message>
+        <source>Game files (*.cus *.cub)</source>
+        <translation>Fichiers de partie (*.cus *.cub)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Choose a record of the game</source>
+        <translation>Choisir un enregistrement de la partie</translation>
+    </message>
+    <message>
+        <source>Figure</source>
+        <translation>Indicateur</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valeur</translation>
+    </message>
+    <message>
+        <source>Choose the files of both records.</source>
+        <translation>Choisissez les fichiers des deux enregistrements.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 ne peut pas être lu : %2</translation>
+    </message>
+    <message>
+        <source>&amp;Disagreements (%1)</source>
+        <translation>&amp;Désaccords (%1)</translation>
     </message>
 </context>
 <context>
@@ -2092,6 +2211,14 @@ Chaque page peut être rouverte seule plus tard depuis le menu Partie.</translat
     <message>
         <source>Change the program&apos;s settings</source>
         <translation>Modifier les réglages du programme</translation>
+    </message>
+    <message>
+        <source>Compare s&amp;tatisticians…</source>
+        <translation>Comparer les s&amp;tatisticiens…</translation>
+    </message>
+    <message>
+        <source>Compare two statisticians&apos; records of one game</source>
+        <translation>Comparer deux enregistrements d&apos;une partie faits par deux statisticiens</translation>
     </message>
 </context>
 <context>

@@ -48,8 +48,8 @@
         <translation>Gewichtetes Kappa der Punkte 0-4</translation>
     </message>
     <message>
-        <source>%1 pairs</source>
-        <translation>%1 Paare</translation>
+        <source>Pairs in the kappa</source>
+        <translation>Paare im Kappa</translation>
     </message>
     <message>
         <source>Left out of the kappa</source>
@@ -106,6 +106,125 @@
     <message>
         <source>B points</source>
         <translation>B Punkte</translation>
+    </message>
+</context>
+<context>
+    <name>AgreementDialog</name>
+    <message>
+        <source>Co&amp;mpare</source>
+        <translation>&amp;Vergleichen</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Übersicht</translation>
+    </message>
+    <message>
+        <source>Percentages per player</source>
+        <translation>Prozentwerte pro Spieler</translation>
+    </message>
+    <message>
+        <source>Disagreements</source>
+        <translation>Abweichungen</translation>
+    </message>
+    <message>
+        <source>&amp;Disagreements</source>
+        <translation>Abweich&amp;ungen</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>Compare statisticians</source>
+        <translation>Statistiker vergleichen</translation>
+    </message>
+    <message>
+        <source>File of record A</source>
+        <translation>Datei der Aufzeichnung A</translation>
+    </message>
+    <message>
+        <source>File of record B</source>
+        <translation>Datei der Aufzeichnung B</translation>
+    </message>
+    <message>
+        <source>Bro&amp;wse…</source>
+        <translation>Durch&amp;suchen…</translation>
+    </message>
+    <message>
+        <source>Choose the file of record A</source>
+        <translation>Datei der Aufzeichnung A wählen</translation>
+    </message>
+    <message>
+        <source>Brows&amp;e…</source>
+        <translation>Durchsuc&amp;hen…</translation>
+    </message>
+    <message>
+        <source>Choose the file of record B</source>
+        <translation>Datei der Aufzeichnung B wählen</translation>
+    </message>
+    <message>
+        <source>Compare</source>
+        <translation>Vergleichen</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Meldung</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schliessen</translation>
+    </message>
+    <message>
+        <source>Record &amp;A:</source>
+        <translation>Aufzeichnung &amp;A:</translation>
+    </message>
+    <message>
+        <source>Record &amp;B:</source>
+        <translation>Aufzeichnung &amp;B:</translation>
+    </message>
+    <message>
+        <source>&amp;Summary</source>
+        <translation>&amp;Übersicht</translation>
+    </message>
+    <message>
+        <source>&amp;Players</source>
+        <translation>S&amp;pieler</translation>
+    </message>
+    <message>
+        <source>Game files (*.cus *.cub)</source>
+        <translation>Spieldateien (*.cus *.cub)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Choose a record of the game</source>
+        <translation>Aufzeichnung des Spiels wählen</translation>
+    </message>
+    <message>
+        <source>Figure</source>
+        <translation>Kennzahl</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>Choose the files of both records.</source>
+        <translation>Wählen Sie die Dateien beider Aufzeichnungen.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>&amp;Disagreements (%1)</source>
+        <translation>Abweich&amp;ungen (%1)</translation>
     </message>
 </context>
 <context>
@@ -2092,6 +2211,14 @@ Jede Seite lässt sich später einzeln über das Menü Spiel öffnen.</translati
     <message>
         <source>Change the program&apos;s settings</source>
         <translation>Die Einstellungen des Programms ändern</translation>
+    </message>
+    <message>
+        <source>Compare s&amp;tatisticians…</source>
+        <translation>S&amp;tatistiker vergleichen…</translation>
+    </message>
+    <message>
+        <source>Compare two statisticians&apos; records of one game</source>
+        <translation>Zwei Aufzeichnungen eines Spiels von verschiedenen Statistikern vergleichen</translation>
     </message>
 </context>
 <context>

@@ -48,8 +48,8 @@
         <translation>Kappa ponderato dei punti 0-4</translation>
     </message>
     <message>
-        <source>%1 pairs</source>
-        <translation>%1 coppie</translation>
+        <source>Pairs in the kappa</source>
+        <translation>Coppie nel kappa</translation>
     </message>
     <message>
         <source>Left out of the kappa</source>
@@ -106,6 +106,125 @@
     <message>
         <source>B points</source>
         <translation>Punti B</translation>
+    </message>
+</context>
+<context>
+    <name>AgreementDialog</name>
+    <message>
+        <source>Co&amp;mpare</source>
+        <translation>Con&amp;fronta</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Riepilogo</translation>
+    </message>
+    <message>
+        <source>Percentages per player</source>
+        <translation>Percentuali per giocatore</translation>
+    </message>
+    <message>
+        <source>Disagreements</source>
+        <translation>Disaccordi</translation>
+    </message>
+    <message>
+        <source>&amp;Disagreements</source>
+        <translation>&amp;Disaccordi</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copia</translation>
+    </message>
+    <message>
+        <source>Compare statisticians</source>
+        <translation>Confronta statistici</translation>
+    </message>
+    <message>
+        <source>File of record A</source>
+        <translation>File della registrazione A</translation>
+    </message>
+    <message>
+        <source>File of record B</source>
+        <translation>File della registrazione B</translation>
+    </message>
+    <message>
+        <source>Bro&amp;wse…</source>
+        <translation>&amp;Sfoglia…</translation>
+    </message>
+    <message>
+        <source>Choose the file of record A</source>
+        <translation>Scegli il file della registrazione A</translation>
+    </message>
+    <message>
+        <source>Brows&amp;e…</source>
+        <translation>Sf&amp;oglia…</translation>
+    </message>
+    <message>
+        <source>Choose the file of record B</source>
+        <translation>Scegli il file della registrazione B</translation>
+    </message>
+    <message>
+        <source>Compare</source>
+        <translation>Confronta</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Messaggio</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copia</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Record &amp;A:</source>
+        <translation>Registrazione &amp;A:</translation>
+    </message>
+    <message>
+        <source>Record &amp;B:</source>
+        <translation>Registrazione &amp;B:</translation>
+    </message>
+    <message>
+        <source>&amp;Summary</source>
+        <translation>&amp;Riepilogo</translation>
+    </message>
+    <message>
+        <source>&amp;Players</source>
+        <translation>&amp;Giocatori</translation>
+    </message>
+    <message>
+        <source>Game files (*.cus *.cub)</source>
+        <translation>File di partita (*.cus *.cub)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tutti i file (*)</translation>
+    </message>
+    <message>
+        <source>Choose a record of the game</source>
+        <translation>Scegli una registrazione della partita</translation>
+    </message>
+    <message>
+        <source>Figure</source>
+        <translation>Indicatore</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valore</translation>
+    </message>
+    <message>
+        <source>Choose the files of both records.</source>
+        <translation>Scegli i file di entrambe le registrazioni.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>Impossibile leggere %1: %2</translation>
+    </message>
+    <message>
+        <source>&amp;Disagreements (%1)</source>
+        <translation>&amp;Disaccordi (%1)</translation>
     </message>
 </context>
 <context>
@@ -2092,6 +2211,14 @@ Ogni pagina può essere riaperta da sola in seguito dal menu Partita.</translati
     <message>
         <source>Change the program&apos;s settings</source>
         <translation>Modifica le impostazioni del programma</translation>
+    </message>
+    <message>
+        <source>Compare s&amp;tatisticians…</source>
+        <translation>Confron&amp;ta statistici…</translation>
+    </message>
+    <message>
+        <source>Compare two statisticians&apos; records of one game</source>
+        <translation>Confronta due registrazioni di una partita fatte da due statistici</translation>
     </message>
 </context>
 <context>

@@ -14,6 +14,7 @@ inline constexpr int NoLanguageModule = 1;
 inline constexpr int Usage = 2;
 inline constexpr int CannotRead = 3;
 inline constexpr int CannotWrite = 4;
+inline constexpr int NotComparable = 5; // compare: records of other teams or line-ups
 } // namespace ExitStatus
 
 // One line on standard error; file names in it come out as the bytes they were given as.

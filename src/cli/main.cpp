@@ -1,6 +1,7 @@
 #include "AnalysisCommand.h"
 #include "CommandBasics.h"
 #include "CommentsCommand.h"
+#include "CompareCommand.h"
 #include "ConfigCommand.h"
 #include "DiagramCommand.h"
 #include "ExportCommand.h"
@@ -97,13 +98,22 @@ const char* const kDescription =
     "                      are described in shot-data.md. A file that cannot be\n"
     "                      read is named and no table is written (status 3); the\n"
     "                      tables in DIR are replaced only once all are complete.\n"
+    "  compare A B [--json]\n"
+    "                      Compare two statisticians' records of one game (.cus):\n"
+    "                      the stones recorded in both at the same end, team and\n"
+    "                      stone of the end; agreement of task, handle and points,\n"
+    "                      mean absolute points difference, weighted kappa of the\n"
+    "                      points 0-4, each player's percentages in A and B, and\n"
+    "                      every stone judged differently. Text in the program's\n"
+    "                      language, or JSON with --json. Records of other teams\n"
+    "                      or line-ups are refused with status 5.\n"
     "  config show FILE    Print a configuration file (categories with their events,\n"
     "                      teams and players; sessions; sheets; statisticians) or a\n"
     "                      configuration export file as JSON.\n"
     "\n"
     "Exit status: 0 success, 1 no language module can be loaded, 2 usage error,\n"
     "3 FILE cannot be read, 4 the output (a file or standard output) cannot be\n"
-    "written.";
+    "written, 5 the two records of compare cannot be compared.";
 
 // Everything printed on standard output reached it: a full disk or a closed
 // output turns a success into status 4.
@@ -219,6 +229,9 @@ int runCommand(const QStringList& commandLine)
                                           QStringLiteral("Export: csv (default) or json."),
                                           QStringLiteral("csv|json"));
     parser.addOptions({exportFolder, exportFormat});
+    const QCommandLineOption json(QStringList{"json"},
+                                  QStringLiteral("Print JSON instead of text (compare)."));
+    parser.addOption(json);
     parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("The command to run."));
     if (!parser.parse(commandLine)) {
         printError(parser.errorText());
@@ -251,6 +264,7 @@ int runCommand(const QStringList& commandLine)
                        (command == QLatin1String("print") && arguments.size() == 3) ||
                        (command == QLatin1String("comments") && arguments.size() == 2) ||
                        (command == QLatin1String("analysis") && arguments.size() == 3) ||
+                       (command == QLatin1String("compare") && arguments.size() == 3) ||
                        (command == QLatin1String("export") && arguments.size() >= 2) ||
                        (command == QLatin1String("config") && arguments.size() == 3 &&
                         arguments[1] == QLatin1String("show"));
@@ -267,6 +281,9 @@ int runCommand(const QStringList& commandLine)
     }
     const bool isExport = command == QLatin1String("export");
     if (isExport != parser.isSet(exportFolder) || (!isExport && parser.isSet(exportFormat)))
+        return usage();
+    const bool isCompare = command == QLatin1String("compare");
+    if (parser.isSet(json) && !isCompare)
         return usage();
     const bool isTournament = command == QLatin1String("tournament");
     if (isTournament != parser.isSet(team) || (!isTournament && parser.isSet(players)))
@@ -311,6 +328,8 @@ int runCommand(const QStringList& commandLine)
     if (isExport)
         return exportCommand(arguments.mid(1), parser.value(exportFolder),
                              parser.value(exportFormat), prompts);
+    if (isCompare)
+        return compareCommand(arguments[1], arguments[2], parser.isSet(json), prompts);
     if (command == QLatin1String("print"))
         return printCommand(arguments[1], arguments[2], prompts);
     if (command == QLatin1String("render"))

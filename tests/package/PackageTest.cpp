@@ -178,7 +178,8 @@ TEST_F(PackageTest, ManualPageRendersAndBashCompletesTheCommands)
         const char* offered;
     } cases[] = {
         {"talvstats-cli ",
-         "new show convert tags report tournament render diagram comments analysis print config"},
+         "new show convert tags report tournament render diagram comments analysis print compare "
+         "config"},
         {"talvstats-cli re", "report render"},
         {"talvstats-cli -", "-h --help"},
         {"talvstats-cli report a.cus --", "--view --visible"},
@@ -187,6 +188,7 @@ TEST_F(PackageTest, ManualPageRendersAndBashCompletesTheCommands)
         {"talvstats-cli analysis a.cus out.png --task 1", "1 10"},
         {"talvstats-cli tournament --team ZUR --", "--team --players --diagram"},
         {"talvstats-cli config ", "show"},
+        {"talvstats-cli compare a.cus b.cus --", "--json"},
         {"talvstats-cli new ", ""},
         {"talvstats-cli show ", "a.cus b.CUB c.cis"},
     };

@@ -31,6 +31,7 @@
 #include "ui/prefs/PreferencesDialog.h"
 #include "ui/prefs/SavePageWidget.h"
 #include "ui/prefs/TimePageWidget.h"
+#include "ui/stats/AgreementDialog.h"
 #include "ui/stats/AnalysisDialog.h"
 #include "ui/stats/CommentDialog.h"
 #include "ui/stats/DiagramDialog.h"
@@ -374,6 +375,8 @@ void MnemonicsTest::checkMainWindow()
     checkDialog(analysis, QStringLiteral("analysis"));
     CCommentDialog comments(frame->document(), frame->view().controller(), &window);
     checkDialog(comments, QStringLiteral("comment listing"));
+    AgreementDialog agreement(prompts_, QString(), &window);
+    checkDialog(agreement, QStringLiteral("compare statisticians"));
 }
 
 void MnemonicsTest::checkEntryDialogs(CTALVStatsDoc& doc)

@@ -313,6 +313,78 @@ Result compare(const CGame& a, const CGame& b)
     return result;
 }
 
+std::vector<QStringList> summaryRows(const Result& result)
+{
+    std::vector<QStringList> rows;
+    rows.push_back({QCoreApplication::translate("Agreement", "Teams"),
+                    result.teams[0] + QStringLiteral(" – ") + result.teams[1]});
+    rows.push_back({QCoreApplication::translate("Agreement", "Stones compared"),
+                    QString::number(result.compared)});
+    rows.push_back(
+        {QCoreApplication::translate("Agreement", "Task agreement"), rateText(result.task)});
+    rows.push_back(
+        {QCoreApplication::translate("Agreement", "Handle agreement"), rateText(result.handle)});
+    rows.push_back(
+        {QCoreApplication::translate("Agreement", "Points agreement"), rateText(result.points)});
+    const std::optional<double> mean = result.meanAbsolutePointsDifference();
+    rows.push_back({QCoreApplication::translate("Agreement", "Mean absolute points difference"),
+                    mean ? QStringLiteral("%1 / %2 = %3")
+                               .arg(result.pointsDifferenceSum)
+                               .arg(result.pointsPairs)
+                               .arg(number(*mean, 2))
+                         : QStringLiteral("-")});
+    const Kappa& kappa = result.kappa;
+    rows.push_back({QCoreApplication::translate("Agreement", "Weighted kappa of the points 0-4"),
+                    kappaText(kappa.value())});
+    rows.push_back({QCoreApplication::translate("Agreement", "Pairs in the kappa"),
+                    QString::number(kappa.pairs())});
+    rows.push_back(
+        {QCoreApplication::translate("Agreement", "Left out of the kappa"),
+         QCoreApplication::translate(
+             "Agreement", "%1 without points, %2 not counted (7, 8), %3 with bonus points (5, 6)")
+             .arg(kappa.leftOutNoPoints)
+             .arg(kappa.leftOutNotCounted)
+             .arg(kappa.leftOutBonusPoints)});
+    return rows;
+}
+
+Table playerTable(const Result& result)
+{
+    Table table;
+    table.header = {QCoreApplication::translate("Agreement", "Team"),
+                    QCoreApplication::translate("Agreement", "Player"), QStringLiteral("A"),
+                    QStringLiteral("B")};
+    const auto side = [](int stones, int points) {
+        const std::optional<double> p = percentage(stones, points);
+        return p ? QStringLiteral("%1 (%2)").arg(percentText(p)).arg(stones) : QStringLiteral("-");
+    };
+    for (const PlayerFigures& row : result.players)
+        table.rows.push_back({result.teams[std::size_t(row.teamSlot)], row.player,
+                              side(row.stonesA, row.pointsA), side(row.stonesB, row.pointsB)});
+    return table;
+}
+
+Table disagreementTable(const Result& result)
+{
+    Table table;
+    table.header = {QCoreApplication::translate("Agreement", "End"),
+                    QCoreApplication::translate("Agreement", "Team"),
+                    QCoreApplication::translate("Agreement", "Stone"),
+                    QCoreApplication::translate("Agreement", "Player"),
+                    QCoreApplication::translate("Agreement", "A task"),
+                    QCoreApplication::translate("Agreement", "A handle"),
+                    QCoreApplication::translate("Agreement", "A points"),
+                    QCoreApplication::translate("Agreement", "B task"),
+                    QCoreApplication::translate("Agreement", "B handle"),
+                    QCoreApplication::translate("Agreement", "B points")};
+    for (const Disagreement& d : result.disagreements)
+        table.rows.push_back({QString::number(d.end), result.teams[std::size_t(d.teamSlot)],
+                              QString::number(d.stone), d.player, taskText(d.a.task),
+                              handleText(d.a.handle), pointsText(d.a.points), taskText(d.b.task),
+                              handleText(d.b.handle), pointsText(d.b.points)});
+    return table;
+}
+
 QString toText(const Result& result, const QString& fileA, const QString& fileB)
 {
     QStringList lines;
@@ -324,69 +396,18 @@ QString toText(const Result& result, const QString& fileA, const QString& fileB)
         lines << result.refusal;
         return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
     }
-    lines << QCoreApplication::translate("Agreement", "Teams") + tab + result.teams[0] + tab +
-                 result.teams[1];
-    lines << QCoreApplication::translate("Agreement", "Stones compared") + tab +
-                 QString::number(result.compared);
-    lines << QCoreApplication::translate("Agreement", "Task agreement") + tab +
-                 rateText(result.task);
-    lines << QCoreApplication::translate("Agreement", "Handle agreement") + tab +
-                 rateText(result.handle);
-    lines << QCoreApplication::translate("Agreement", "Points agreement") + tab +
-                 rateText(result.points);
-    const std::optional<double> mean = result.meanAbsolutePointsDifference();
-    lines << QCoreApplication::translate("Agreement", "Mean absolute points difference") + tab +
-                 (mean ? QStringLiteral("%1 / %2 = %3")
-                             .arg(result.pointsDifferenceSum)
-                             .arg(result.pointsPairs)
-                             .arg(number(*mean, 2))
-                       : QStringLiteral("-"));
-    const Kappa& kappa = result.kappa;
-    lines << QCoreApplication::translate("Agreement", "Weighted kappa of the points 0-4") + tab +
-                 kappaText(kappa.value()) + tab +
-                 QCoreApplication::translate("Agreement", "%1 pairs").arg(kappa.pairs());
-    lines << QCoreApplication::translate("Agreement", "Left out of the kappa") + tab +
-                 QCoreApplication::translate(
-                     "Agreement",
-                     "%1 without points, %2 not counted (7, 8), %3 with bonus points (5, 6)")
-                     .arg(kappa.leftOutNoPoints)
-                     .arg(kappa.leftOutNotCounted)
-                     .arg(kappa.leftOutBonusPoints);
-
-    lines << QString() << QCoreApplication::translate("Agreement", "Percentages per player");
-    lines << QCoreApplication::translate("Agreement", "Team") + tab +
-                 QCoreApplication::translate("Agreement", "Player") + tab + QStringLiteral("A") +
-                 tab + QStringLiteral("B");
-    const auto side = [](int stones, int points) {
-        const std::optional<double> p = percentage(stones, points);
-        return p ? QStringLiteral("%1 (%2)").arg(percentText(p)).arg(stones) : QStringLiteral("-");
+    for (const QStringList& row : summaryRows(result))
+        lines << row.join(tab);
+    const auto addTable = [&](const QString& title, const Table& table) {
+        lines << QString() << title << table.header.join(tab);
+        for (const QStringList& row : table.rows)
+            lines << row.join(tab);
     };
-    for (const PlayerFigures& row : result.players)
-        lines << result.teams[std::size_t(row.teamSlot)] + tab + row.player + tab +
-                     side(row.stonesA, row.pointsA) + tab + side(row.stonesB, row.pointsB);
-
-    lines << QString()
-          << QCoreApplication::translate("Agreement", "Disagreements (%1)")
-                 .arg(result.disagreements.size());
-    lines << QStringList{QCoreApplication::translate("Agreement", "End"),
-                         QCoreApplication::translate("Agreement", "Team"),
-                         QCoreApplication::translate("Agreement", "Stone"),
-                         QCoreApplication::translate("Agreement", "Player"),
-                         QCoreApplication::translate("Agreement", "A task"),
-                         QCoreApplication::translate("Agreement", "A handle"),
-                         QCoreApplication::translate("Agreement", "A points"),
-                         QCoreApplication::translate("Agreement", "B task"),
-                         QCoreApplication::translate("Agreement", "B handle"),
-                         QCoreApplication::translate("Agreement", "B points")}
-                 .join(tab);
-    for (const Disagreement& d : result.disagreements) {
-        lines << QStringList{QString::number(d.end),   result.teams[std::size_t(d.teamSlot)],
-                             QString::number(d.stone), d.player,
-                             taskText(d.a.task),       handleText(d.a.handle),
-                             pointsText(d.a.points),   taskText(d.b.task),
-                             handleText(d.b.handle),   pointsText(d.b.points)}
-                     .join(tab);
-    }
+    addTable(QCoreApplication::translate("Agreement", "Percentages per player"),
+             playerTable(result));
+    addTable(QCoreApplication::translate("Agreement", "Disagreements (%1)")
+                 .arg(qsizetype(result.disagreements.size())),
+             disagreementTable(result));
     return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }
 

@@ -2,6 +2,7 @@
 
 #include <QJsonObject>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <optional>
@@ -88,6 +89,20 @@ Result compare(const CGame& a, const CGame& b);
 // A player's percentage as the statistics report works it out: 25 × points ÷
 // stones; none without stones.
 std::optional<double> percentage(int stones, int points);
+
+// The figures of a comparison as the window and the text show them, in the
+// language of the window texts: the summary as (label, value) rows, and the
+// tables of the players' percentages ("87.5 % (16)": percentage and stones;
+// "-" without stones) and of the disagreements, each stone's task, handle and
+// points given by code and name.
+struct Table
+{
+    QStringList header;
+    std::vector<QStringList> rows;
+};
+std::vector<QStringList> summaryRows(const Result& result);
+Table playerTable(const Result& result);
+Table disagreementTable(const Result& result);
 
 // The result as text in the language of the window texts (tab-separated
 // tables, as the clipboard takes them) and as JSON with stable English keys.

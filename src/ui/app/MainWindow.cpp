@@ -12,6 +12,7 @@
 #include "ui/base/MnemonicText.h"
 #include "ui/config/ConfigMenu.h"
 #include "ui/entry/ShotEntryForm.h"
+#include "ui/stats/AgreementDialog.h"
 
 #include "core/app/RecentFiles.h"
 #include "core/app/StartCommands.h"
@@ -245,6 +246,16 @@ void MainWindow::buildMenus()
     print->setShortcut(QKeySequence::Print);
     file->addAction(print);
     file->addAction(makeCommand(EntryCommand::PrintPreview, tr("Print pre&view…"), false, nullptr));
+    file->addSeparator();
+    // Two records of a game are compared from their files: no game need be open.
+    QAction* compareRecords = file->addAction(tr("Compare s&tatisticians…"));
+    compareRecords->setObjectName(QStringLiteral("compareStatisticians"));
+    compareRecords->setStatusTip(tr("Compare two statisticians' records of one game"));
+    connect(compareRecords, &QAction::triggered, this, [this] {
+        CSplitFrame* frame = activeFrame();
+        AgreementDialog::showOver(
+            this, prompts_, frame ? QDir::toNativeSeparators(frame->document().path()) : QString());
+    });
     file->addSeparator();
     QMenu* recent = file->addMenu(tr("&Recent games"));
     recent->setObjectName(QStringLiteral("recentMenu"));

@@ -252,11 +252,13 @@ TEST_F(AgreementTest, TextAndJsonShowTheFiguresAndADashForWhatIsUndefined)
     const QStringList lines = text.split(QLatin1Char('\n'));
     const QStringList wanted = {
         "A\tone.cus",
+        "Teams\tBern – Oslo",
         "Stones compared\t3",
         "Task agreement\t2 / 3 = 66.7 %",
         "Points agreement\t3 / 3 = 100.0 %",
         "Mean absolute points difference\t0 / 3 = 0.00",
-        "Weighted kappa of the points 0-4\t-\t3 pairs", // every pair 3/3: undefined
+        "Weighted kappa of the points 0-4\t-", // every pair 3/3: undefined
+        "Pairs in the kappa\t3",
         "Bern\tBern 1\t75.0 % (2)\t75.0 % (2)",
         "Disagreements (1)",
     };
