@@ -1729,6 +1729,14 @@ Chaque page peut être rouverte seule plus tard depuis le menu Partie.</translat
 <context>
     <name>MainWindow</name>
     <message>
+        <source>Export s&amp;hot data…</source>
+        <translation>E&amp;xporter les données des tirs…</translation>
+    </message>
+    <message>
+        <source>Write the shot data of games as tables for a spreadsheet, R or Python</source>
+        <translation>Écrire les données des tirs de parties en tableaux pour un tableur, R ou Python</translation>
+    </message>
+    <message>
         <source>&amp;Edit</source>
         <translation>É&amp;dition</translation>
     </message>
@@ -2529,6 +2537,107 @@ Chaque page peut être rouverte seule plus tard depuis le menu Partie.</translat
     <message>
         <source>Down</source>
         <translation>Vers le bas</translation>
+    </message>
+</context>
+<context>
+    <name>ShotDataDialog</name>
+    <message>
+        <source>Export shot data</source>
+        <translation>Exporter les données des tirs</translation>
+    </message>
+    <message>
+        <source>&amp;Game files:</source>
+        <translation>&amp;Fichiers de parties :</translation>
+    </message>
+    <message>
+        <source>Game files to export</source>
+        <translation>Fichiers de parties à exporter</translation>
+    </message>
+    <message>
+        <source>&amp;Add…</source>
+        <translation>&amp;Ajouter…</translation>
+    </message>
+    <message>
+        <source>Add game files</source>
+        <translation>Ajouter des fichiers de parties</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Retirer</translation>
+    </message>
+    <message>
+        <source>Remove the chosen game files</source>
+        <translation>Retirer les fichiers de parties choisis</translation>
+    </message>
+    <message>
+        <source>Output folder</source>
+        <translation>Dossier de sortie</translation>
+    </message>
+    <message>
+        <source>&amp;Browse…</source>
+        <translation>&amp;Parcourir…</translation>
+    </message>
+    <message>
+        <source>Choose the output folder</source>
+        <translation>Choisir le dossier de sortie</translation>
+    </message>
+    <message>
+        <source>Output &amp;folder:</source>
+        <translation>&amp;Dossier de sortie :</translation>
+    </message>
+    <message>
+        <source>Format of the tables</source>
+        <translation>Format des tableaux</translation>
+    </message>
+    <message>
+        <source>F&amp;ormat:</source>
+        <translation>F&amp;ormat :</translation>
+    </message>
+    <message>
+        <source>&amp;Export</source>
+        <translation>E&amp;xporter</translation>
+    </message>
+    <message>
+        <source>Export the shot data</source>
+        <translation>Exporter les données des tirs</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>Parties</translation>
+    </message>
+    <message>
+        <source>Exporting the shot data…</source>
+        <translation>Exportation des données des tirs…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>The shot data of %1 games was written to %2:
+%3</source>
+        <translation>Les données des tirs de %1 parties ont été écrites dans %2 :
+%3</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2
+No table was written.</source>
+        <translation>%1 ne peut pas être lu : %2
+Aucun tableau n’a été écrit.</translation>
+    </message>
+    <message>
+        <source>The export was cancelled. The tables in %1 are as they were.</source>
+        <translation>L’exportation a été annulée. Les tableaux dans %1 sont inchangés.</translation>
+    </message>
+    <message>
+        <source>The tables cannot be written: %1
+The tables in %2 are as they were.</source>
+        <translation>Les tableaux ne peuvent pas être écrits : %1
+Les tableaux dans %2 sont inchangés.</translation>
     </message>
 </context>
 </TS>

@@ -1729,6 +1729,14 @@ Jede Seite lässt sich später einzeln über das Menü Spiel öffnen.</translati
 <context>
     <name>MainWindow</name>
     <message>
+        <source>Export s&amp;hot data…</source>
+        <translation>Schussdaten e&amp;xportieren…</translation>
+    </message>
+    <message>
+        <source>Write the shot data of games as tables for a spreadsheet, R or Python</source>
+        <translation>Die Schussdaten von Spielen als Tabellen für eine Tabellenkalkulation, R oder Python schreiben</translation>
+    </message>
+    <message>
         <source>&amp;Edit</source>
         <translation>&amp;Bearbeiten</translation>
     </message>
@@ -2529,6 +2537,107 @@ Jede Seite lässt sich später einzeln über das Menü Spiel öffnen.</translati
     <message>
         <source>Down</source>
         <translation>Nach unten</translation>
+    </message>
+</context>
+<context>
+    <name>ShotDataDialog</name>
+    <message>
+        <source>Export shot data</source>
+        <translation>Schussdaten exportieren</translation>
+    </message>
+    <message>
+        <source>&amp;Game files:</source>
+        <translation>&amp;Spieldateien:</translation>
+    </message>
+    <message>
+        <source>Game files to export</source>
+        <translation>Zu exportierende Spieldateien</translation>
+    </message>
+    <message>
+        <source>&amp;Add…</source>
+        <translation>&amp;Hinzufügen…</translation>
+    </message>
+    <message>
+        <source>Add game files</source>
+        <translation>Spieldateien hinzufügen</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Entfernen</translation>
+    </message>
+    <message>
+        <source>Remove the chosen game files</source>
+        <translation>Die gewählten Spieldateien entfernen</translation>
+    </message>
+    <message>
+        <source>Output folder</source>
+        <translation>Zielordner</translation>
+    </message>
+    <message>
+        <source>&amp;Browse…</source>
+        <translation>&amp;Durchsuchen…</translation>
+    </message>
+    <message>
+        <source>Choose the output folder</source>
+        <translation>Den Zielordner wählen</translation>
+    </message>
+    <message>
+        <source>Output &amp;folder:</source>
+        <translation>&amp;Zielordner:</translation>
+    </message>
+    <message>
+        <source>Format of the tables</source>
+        <translation>Format der Tabellen</translation>
+    </message>
+    <message>
+        <source>F&amp;ormat:</source>
+        <translation>F&amp;ormat:</translation>
+    </message>
+    <message>
+        <source>&amp;Export</source>
+        <translation>E&amp;xportieren</translation>
+    </message>
+    <message>
+        <source>Export the shot data</source>
+        <translation>Die Schussdaten exportieren</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>Spiele</translation>
+    </message>
+    <message>
+        <source>Exporting the shot data…</source>
+        <translation>Die Schussdaten werden exportiert…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>The shot data of %1 games was written to %2:
+%3</source>
+        <translation>Die Schussdaten von %1 Spielen wurden in %2 geschrieben:
+%3</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2
+No table was written.</source>
+        <translation>%1 kann nicht gelesen werden: %2
+Es wurde keine Tabelle geschrieben.</translation>
+    </message>
+    <message>
+        <source>The export was cancelled. The tables in %1 are as they were.</source>
+        <translation>Der Export wurde abgebrochen. Die Tabellen in %1 sind unverändert.</translation>
+    </message>
+    <message>
+        <source>The tables cannot be written: %1
+The tables in %2 are as they were.</source>
+        <translation>Die Tabellen können nicht geschrieben werden: %1
+Die Tabellen in %2 sind unverändert.</translation>
     </message>
 </context>
 </TS>

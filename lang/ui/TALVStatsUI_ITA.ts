@@ -1729,6 +1729,14 @@ Ogni pagina può essere riaperta da sola in seguito dal menu Partita.</translati
 <context>
     <name>MainWindow</name>
     <message>
+        <source>Export s&amp;hot data…</source>
+        <translation>Esporta i &amp;dati dei tiri…</translation>
+    </message>
+    <message>
+        <source>Write the shot data of games as tables for a spreadsheet, R or Python</source>
+        <translation>Scrive i dati dei tiri delle partite come tabelle per un foglio di calcolo, R o Python</translation>
+    </message>
+    <message>
         <source>&amp;Edit</source>
         <translation>&amp;Modifica</translation>
     </message>
@@ -2529,6 +2537,107 @@ Ogni pagina può essere riaperta da sola in seguito dal menu Partita.</translati
     <message>
         <source>Down</source>
         <translation>Giù</translation>
+    </message>
+</context>
+<context>
+    <name>ShotDataDialog</name>
+    <message>
+        <source>Export shot data</source>
+        <translation>Esporta i dati dei tiri</translation>
+    </message>
+    <message>
+        <source>&amp;Game files:</source>
+        <translation>File delle &amp;partite:</translation>
+    </message>
+    <message>
+        <source>Game files to export</source>
+        <translation>File delle partite da esportare</translation>
+    </message>
+    <message>
+        <source>&amp;Add…</source>
+        <translation>&amp;Aggiungi…</translation>
+    </message>
+    <message>
+        <source>Add game files</source>
+        <translation>Aggiungi file delle partite</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Rimuovi</translation>
+    </message>
+    <message>
+        <source>Remove the chosen game files</source>
+        <translation>Rimuovi i file delle partite scelti</translation>
+    </message>
+    <message>
+        <source>Output folder</source>
+        <translation>Cartella di destinazione</translation>
+    </message>
+    <message>
+        <source>&amp;Browse…</source>
+        <translation>&amp;Sfoglia…</translation>
+    </message>
+    <message>
+        <source>Choose the output folder</source>
+        <translation>Scegli la cartella di destinazione</translation>
+    </message>
+    <message>
+        <source>Output &amp;folder:</source>
+        <translation>&amp;Cartella di destinazione:</translation>
+    </message>
+    <message>
+        <source>Format of the tables</source>
+        <translation>Formato delle tabelle</translation>
+    </message>
+    <message>
+        <source>F&amp;ormat:</source>
+        <translation>F&amp;ormato:</translation>
+    </message>
+    <message>
+        <source>&amp;Export</source>
+        <translation>&amp;Esporta</translation>
+    </message>
+    <message>
+        <source>Export the shot data</source>
+        <translation>Esporta i dati dei tiri</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>Partite</translation>
+    </message>
+    <message>
+        <source>Exporting the shot data…</source>
+        <translation>Esportazione dei dati dei tiri…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>The shot data of %1 games was written to %2:
+%3</source>
+        <translation>I dati dei tiri di %1 partite sono stati scritti in %2:
+%3</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2
+No table was written.</source>
+        <translation>%1 non può essere letto: %2
+Nessuna tabella è stata scritta.</translation>
+    </message>
+    <message>
+        <source>The export was cancelled. The tables in %1 are as they were.</source>
+        <translation>L’esportazione è stata annullata. Le tabelle in %1 sono invariate.</translation>
+    </message>
+    <message>
+        <source>The tables cannot be written: %1
+The tables in %2 are as they were.</source>
+        <translation>Le tabelle non possono essere scritte: %1
+Le tabelle in %2 sono invariate.</translation>
     </message>
 </context>
 </TS>

@@ -35,6 +35,7 @@
 #include "ui/stats/AnalysisDialog.h"
 #include "ui/stats/CommentDialog.h"
 #include "ui/stats/DiagramDialog.h"
+#include "ui/stats/ShotDataDialog.h"
 #include "ui/stats/PrintCommands.h"
 #include "ui/stats/QuickViewWindow.h"
 #include "ui/stats/StatsDialog.h"
@@ -375,6 +376,8 @@ void MnemonicsTest::checkMainWindow()
     checkDialog(analysis, QStringLiteral("analysis"));
     CCommentDialog comments(frame->document(), frame->view().controller(), &window);
     checkDialog(comments, QStringLiteral("comment listing"));
+    ShotDataDialog shotData(prompts_, {}, {frame->document().path()}, &window);
+    checkDialog(shotData, QStringLiteral("export shot data"));
     AgreementDialog agreement(prompts_, QString(), &window);
     checkDialog(agreement, QStringLiteral("compare statisticians"));
 }

@@ -13,6 +13,7 @@
 #include "ui/config/ConfigMenu.h"
 #include "ui/entry/ShotEntryForm.h"
 #include "ui/stats/AgreementDialog.h"
+#include "ui/stats/ShotDataDialog.h"
 
 #include "core/app/RecentFiles.h"
 #include "core/app/StartCommands.h"
@@ -255,6 +256,26 @@ void MainWindow::buildMenus()
         CSplitFrame* frame = activeFrame();
         AgreementDialog::showOver(
             this, prompts_, frame ? QDir::toNativeSeparators(frame->document().path()) : QString());
+    });
+    file->addSeparator();
+    // The shot data of game files; a game open here goes as it stands.
+    QAction* exportShotData = file->addAction(tr("Export s&hot data…"));
+    exportShotData->setObjectName(QStringLiteral("exportShotData"));
+    exportShotData->setStatusTip(
+        tr("Write the shot data of games as tables for a spreadsheet, R or Python"));
+    connect(exportShotData, &QAction::triggered, this, [this] {
+        CSplitFrame* frame = activeFrame();
+        const QString path = frame ? frame->document().path() : QString();
+        const auto openDocument = [this](const QString& file) -> const CTALVStatsDoc* {
+            for (const auto& doc : documents_.documents()) {
+                if (!doc->path().isEmpty() && QFileInfo(doc->path()) == QFileInfo(file))
+                    return doc.get();
+            }
+            return nullptr;
+        };
+        ShotDataDialog::showOver(this, prompts_, openDocument,
+                                 !path.isEmpty() && QFileInfo::exists(path) ? QStringList{path}
+                                                                            : QStringList());
     });
     file->addSeparator();
     QMenu* recent = file->addMenu(tr("&Recent games"));
