@@ -91,6 +91,7 @@ TEST_F(InstallTest, EveryFileOfTheProgramIsInstalled)
         QStringLiteral("bin/talvstats"),
         QStringLiteral("bin/talvstats-cli"),
         QStringLiteral("share/talvstats/user-guide.html"),
+        QStringLiteral("share/talvstats/shot-data.md"),
         QStringLiteral("share/applications/com.havrik.talvstats.desktop"),
         QStringLiteral("share/mime/packages/talvstats.xml"),
         QStringLiteral("share/metainfo/com.havrik.talvstats.metainfo.xml"),

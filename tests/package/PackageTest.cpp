@@ -178,8 +178,8 @@ TEST_F(PackageTest, ManualPageRendersAndBashCompletesTheCommands)
         const char* offered;
     } cases[] = {
         {"talvstats-cli ",
-         "new show convert tags report tournament render diagram comments analysis print compare "
-         "config"},
+         "new show convert tags report tournament render diagram comments analysis print export "
+         "compare config"},
         {"talvstats-cli re", "report render"},
         {"talvstats-cli -", "-h --help"},
         {"talvstats-cli report a.cus --", "--view --visible"},
@@ -189,6 +189,8 @@ TEST_F(PackageTest, ManualPageRendersAndBashCompletesTheCommands)
         {"talvstats-cli tournament --team ZUR --", "--team --players --diagram"},
         {"talvstats-cli config ", "show"},
         {"talvstats-cli compare a.cus b.cus --", "--json"},
+        {"talvstats-cli export a.cus --", "--out --format"},
+        {"talvstats-cli export a.cus --format ", "csv json"},
         {"talvstats-cli new ", ""},
         {"talvstats-cli show ", "a.cus b.CUB c.cis"},
     };
