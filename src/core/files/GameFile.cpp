@@ -51,8 +51,8 @@ struct Layout
 };
 
 // How much of the file a read decodes: all of it, or what the statistics take
-// (the other texts, the stones' positions, times and tags are passed over with
-// the same checks, so both accept and refuse the same files).
+// (the other texts, the stones' positions and tags are passed over with the
+// same checks, so both accept and refuse the same files).
 enum class Depth
 {
     Whole,
@@ -144,7 +144,7 @@ void readStone(BinaryReader& in, const Layout& layout, Depth depth, CStone& ston
         in.skipString(); // remark
         in.skipString(); // comment
         if (layout.timesAndTags) {
-            in.readTime();
+            stone.DeliveryTime = in.readTime();
             readTags(in, nullptr);
         }
         return;
@@ -459,6 +459,17 @@ GameFileReadResult GameStatisticsReader::read(const QByteArray& bytes)
     // are after readGameFile: a game stored without ends counts its default one.
     for (int e = endsRead; e < changedEnds_; ++e)
         game_->Ends[std::size_t(e)] = blank_->Ends[std::size_t(e)];
+    // A layout without times leaves a new game's times in the ends it reached,
+    // as the whole read does.
+    if (!layout.timesAndTags) {
+        for (int e = 0; e < endsRead; ++e) {
+            CEnd& end = game_->Ends[std::size_t(e)];
+            const CEnd& blank = blank_->Ends[std::size_t(e)];
+            end.EndStartTime = blank.EndStartTime;
+            for (std::size_t i = 0; i < end.Stones.size(); ++i)
+                end.Stones[i].DeliveryTime = blank.Stones[i].DeliveryTime;
+        }
+    }
     changedEnds_ = endsRead;
     if (!in.ok() || !recordEndFits)
         return {false, QLatin1String(GameFileText::UnexpectedFormat)};

@@ -55,10 +55,10 @@ GameFileReadResult readGameFile(const QString& path, DocumentFields& doc, CGame&
 // the same message. After a successful read game() holds what readGameFile
 // would give a new game (made when the reader was) in everything the
 // statistics take: the teams with their players, the game's stored fields and
-// positions, the team totals, and in every end the first thrower, the scores
-// and each stone's player, task, handle and points. Remarks, comments, the MIS
-// label, the summary texts, the stones' positions, times and tags are checked
-// and passed over; there the game holds anything. After a failed read the game
+// positions, the team totals, and in every end the first thrower, the scores,
+// the start time and each stone's player, task, handle, points and delivery
+// time. Remarks, comments, the MIS label, the summary texts, the stones'
+// positions and tags are checked and passed over; there the game holds anything. After a failed read the game
 // is not to be used until the next successful one.
 class GameStatisticsReader
 {

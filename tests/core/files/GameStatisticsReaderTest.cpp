@@ -11,9 +11,9 @@
 
 namespace {
 
-// Everything the statistics take from a game: the teams, the game's fields and
-// positions, and in all twenty ends the end's numbers and each stone's player
-// and judgement.
+// Everything the statistics and the pace take from a game: the teams, the
+// game's fields and positions, and in all twenty ends the end's numbers and
+// start time and each stone's player, judgement and delivery time.
 QString statisticsView(const CGame& game)
 {
     QJsonObject o = gameToJson(game);
@@ -23,10 +23,12 @@ QString statisticsView(const CGame& game)
     for (const CEnd& end : game.Ends) {
         QJsonArray numbers = {end.FirstThrowerFlag, end.EndValue1, end.EndValue2, end.EndScore[0],
                               end.EndScore[1]};
+        numbers.append(end.EndStartTime);
         for (const CStone& s : end.Stones) {
             for (const qint32 v :
                  {s.StoneFlag, s.TeamId, s.PlayerIndex, s.PlayerId, s.Task, s.Handle, s.Points})
                 numbers.append(v);
+            numbers.append(s.DeliveryTime);
         }
         ends.append(numbers);
     }
@@ -72,10 +74,12 @@ TEST_F(GameStatisticsReaderTest, ReadsWhatTheWholeReadReadsForTheStatistics)
         CEnd& end = longGame.Ends[std::size_t(e)];
         end.FirstThrowerFlag = e % 2;
         end.EndScore = {e % 3, e % 2};
+        end.EndStartTime = 1700000000 + e * 1000;
         for (int i = 0; i < CEnd::StoneCount; ++i) {
             end.Stones[std::size_t(i)].Task = (e + i) % 11;
             end.Stones[std::size_t(i)].Points = (e * i) % 5;
             end.Stones[std::size_t(i)].Remark = QStringLiteral("r%1").arg(i);
+            end.Stones[std::size_t(i)].DeliveryTime = 1700000000 + e * 1000 + i * 40;
         }
     }
     longGame.setRecordingPosition({19, 3, 1, 1});
@@ -107,6 +111,9 @@ TEST_F(GameStatisticsReaderTest, ReadsWhatTheWholeReadReadsForTheStatistics)
     const QByteArray version = Bytes().utf16(QStringLiteral("6.1.0")).data();
     files.append(version + QByteArray::fromHex("fffeffffffffffffff7f") + file.mid(version.size()));
     files.append(build("6.1.0", noEnds));
+    // A file without times right after one with them: the times are a new game's again.
+    files.append(build("6.1.0", longGame));
+    files.append(build("5.0.2", longGame));
 
     GameStatisticsReader reader;
     int accepted = 0;
