@@ -4,6 +4,7 @@
 #include "CompareCommand.h"
 #include "ConfigCommand.h"
 #include "DiagramCommand.h"
+#include "EndsCommand.h"
 #include "ExportCommand.h"
 #include "PrintCommand.h"
 #include "RenderCommand.h"
@@ -61,6 +62,15 @@ const char* const kDescription =
     "                      the tournament diagram (both teams, one point a game) is\n"
     "                      written to OUT instead, as the diagram command writes\n"
     "                      its image; it needs 2 to 19 added games, else status 3.\n"
+    "  ends FILE... [--team NAME] [--json]\n"
+    "                      Print each game's line score (the ends across, the\n"
+    "                      hammer of each end marked), both teams' end efficiency\n"
+    "                      (hammer, force, steal, steal defence as \"n / d = x %\")\n"
+    "                      and pace, under the file name. With --team the team\n"
+    "                      NAME is followed over the files instead: one line a\n"
+    "                      game, totals for it and for its opponents; a file\n"
+    "                      without that team is skipped. Text in the program's\n"
+    "                      language, or JSON with --json.\n"
     "  render FILE OUT [--position E,P,S,O]\n"
     "                      Write the house image of the stone record at that\n"
     "                      position (default: the current one); the format follows\n"
@@ -191,7 +201,7 @@ int runCommand(const QStringList& commandLine)
         QStringList{"visible"}, QStringLiteral("The report command copies only visible rows."));
     parser.addOption(visible);
     const QCommandLineOption team(QStringList{"team"},
-                                  QStringLiteral("The team the tournament command follows."),
+                                  QStringLiteral("The team followed by tournament and ends."),
                                   QStringLiteral("NAME"));
     parser.addOption(team);
     const QCommandLineOption players(QStringList{"players"},
@@ -230,7 +240,7 @@ int runCommand(const QStringList& commandLine)
                                           QStringLiteral("csv|json"));
     parser.addOptions({exportFolder, exportFormat});
     const QCommandLineOption json(QStringList{"json"},
-                                  QStringLiteral("Print JSON instead of text (compare)."));
+                                  QStringLiteral("Print JSON instead of text (compare, ends)."));
     parser.addOption(json);
     parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("The command to run."));
     if (!parser.parse(commandLine)) {
@@ -259,6 +269,7 @@ int runCommand(const QStringList& commandLine)
                        (command == QLatin1String("tags") && arguments.size() == 2) ||
                        (command == QLatin1String("report") && arguments.size() == 2) ||
                        (command == QLatin1String("tournament") && arguments.size() >= 2) ||
+                       (command == QLatin1String("ends") && arguments.size() >= 2) ||
                        (command == QLatin1String("diagram") && arguments.size() == 3) ||
                        (command == QLatin1String("render") && arguments.size() == 3) ||
                        (command == QLatin1String("print") && arguments.size() == 3) ||
@@ -283,10 +294,12 @@ int runCommand(const QStringList& commandLine)
     if (isExport != parser.isSet(exportFolder) || (!isExport && parser.isSet(exportFormat)))
         return usage();
     const bool isCompare = command == QLatin1String("compare");
-    if (parser.isSet(json) && !isCompare)
+    const bool isEnds = command == QLatin1String("ends");
+    if (parser.isSet(json) && !isCompare && !isEnds)
         return usage();
     const bool isTournament = command == QLatin1String("tournament");
-    if (isTournament != parser.isSet(team) || (!isTournament && parser.isSet(players)))
+    if ((isTournament && !parser.isSet(team)) || (!isTournament && parser.isSet(players)) ||
+        (parser.isSet(team) && !isTournament && (!isEnds || parser.value(team).isEmpty())))
         return usage();
     if (parser.isSet(tournamentDiagram) &&
         (!isTournament || parser.value(tournamentDiagram).isEmpty()))
@@ -336,6 +349,8 @@ int runCommand(const QStringList& commandLine)
         return renderCommand(arguments[1], arguments[2], parser.value(position), prompts);
     if (isReport)
         return reportCommand(arguments[1], viewNumber, parser.isSet(visible), prompts);
+    if (isEnds)
+        return endsCommand(arguments.mid(1), parser.value(team), parser.isSet(json), prompts);
     if (isTournament) {
         const QStringList names =
             parser.isSet(players) ? parser.value(players).split(QLatin1Char(',')) : QStringList();
