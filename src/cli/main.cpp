@@ -6,6 +6,7 @@
 #include "DiagramCommand.h"
 #include "EndsCommand.h"
 #include "ExportCommand.h"
+#include "PdfCommand.h"
 #include "PrintCommand.h"
 #include "RenderCommand.h"
 #include "ReportCommand.h"
@@ -98,6 +99,14 @@ const char* const kDescription =
     "  print FILE OUT      Write the pages the Print command prints for FILE's game\n"
     "                      (one page per end, up to the end being played) to OUT\n"
     "                      as a PDF; a file under OUT is replaced only once the new\n"
+    "                      one is complete.\n"
+    "  pdf FILE OUT [--paper a4|letter]\n"
+    "                      Write the coach's report of FILE's game to OUT as a PDF:\n"
+    "                      title, line score and end efficiency, diagram, the\n"
+    "                      percentages by team and by position, and the lie of\n"
+    "                      the stones after each end. The paper is A4, or Letter\n"
+    "                      where the locale measures in inches, unless --paper\n"
+    "                      says; a file under OUT is replaced only once the new\n"
     "                      one is complete.\n"
     "  export FILE... --out DIR [--format csv|json]\n"
     "                      Write the shot data of the files as one set of tables\n"
@@ -242,6 +251,10 @@ int runCommand(const QStringList& commandLine)
     const QCommandLineOption json(QStringList{"json"},
                                   QStringLiteral("Print JSON instead of text (compare, ends)."));
     parser.addOption(json);
+    const QCommandLineOption paper(QStringList{"paper"},
+                                   QStringLiteral("Paper of the pdf command: a4 or letter."),
+                                   QStringLiteral("a4|letter"));
+    parser.addOption(paper);
     parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("The command to run."));
     if (!parser.parse(commandLine)) {
         printError(parser.errorText());
@@ -273,6 +286,7 @@ int runCommand(const QStringList& commandLine)
                        (command == QLatin1String("diagram") && arguments.size() == 3) ||
                        (command == QLatin1String("render") && arguments.size() == 3) ||
                        (command == QLatin1String("print") && arguments.size() == 3) ||
+                       (command == QLatin1String("pdf") && arguments.size() == 3) ||
                        (command == QLatin1String("comments") && arguments.size() == 2) ||
                        (command == QLatin1String("analysis") && arguments.size() == 3) ||
                        (command == QLatin1String("compare") && arguments.size() == 3) ||
@@ -285,6 +299,8 @@ int runCommand(const QStringList& commandLine)
     if (!isReport && (parser.isSet(view) || parser.isSet(visible)))
         return usage();
     if (command != QLatin1String("render") && parser.isSet(position))
+        return usage();
+    if (command != QLatin1String("pdf") && parser.isSet(paper))
         return usage();
     for (const QCommandLineOption& option : analysisOptions) {
         if (command != QLatin1String("analysis") && parser.isSet(option))
@@ -343,6 +359,8 @@ int runCommand(const QStringList& commandLine)
                              parser.value(exportFormat), prompts);
     if (isCompare)
         return compareCommand(arguments[1], arguments[2], parser.isSet(json), prompts);
+    if (command == QLatin1String("pdf"))
+        return pdfCommand(arguments[1], arguments[2], parser.value(paper), prompts);
     if (command == QLatin1String("print"))
         return printCommand(arguments[1], arguments[2], prompts);
     if (command == QLatin1String("render"))

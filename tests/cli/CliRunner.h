@@ -24,6 +24,7 @@ struct CliOptions
     QString standardOutput;
     std::function<void()> inChild;
     int timeoutMs = 30000;
+    std::vector<std::pair<QString, QString>> environment; // set for the run
 };
 
 inline CliRun runCli(const QStringList& arguments, const QString& configHome,
@@ -33,6 +34,8 @@ inline CliRun runCli(const QStringList& arguments, const QString& configHome,
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome);
     env.insert(QStringLiteral("HOME"), configHome);
+    for (const auto& [name, value] : options.environment)
+        env.insert(name, value);
     process.setProcessEnvironment(env);
     if (!options.standardOutput.isEmpty())
         process.setStandardOutputFile(options.standardOutput);

@@ -543,7 +543,8 @@ bool print(QPagedPaintDevice& device, const CGame& game, const DocumentFields& f
 
 QPageLayout defaultLayout()
 {
-    const bool inches = QLocale().measurementSystem() == QLocale::ImperialUSSystem;
+    // The system's locale: the default locale follows the language of the texts.
+    const bool inches = QLocale::system().measurementSystem() == QLocale::ImperialUSSystem;
     return QPageLayout(QPageSize(inches ? QPageSize::Letter : QPageSize::A4), QPageLayout::Portrait,
                        QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
 }

@@ -84,7 +84,8 @@ struct PageRange
 bool print(QPagedPaintDevice& device, const CGame& game, const DocumentFields& fields,
            PageRange range = {});
 
-// A4 (Letter where the locale measures in inches), portrait, margins of 15 mm.
+// A4 (Letter where the system's locale measures in inches), portrait, margins
+// of 15 mm.
 QPageLayout defaultLayout();
 
 // The pages as a PDF document in memory, titled after the teams. Empty when
