@@ -164,8 +164,13 @@ QString gameText(const GameLineScore& score, const GamePace& pace)
     text += QLatin1Char('\n') + word(QT_TRANSLATE_NOOP("LineScore", "Pace")) + QLatin1Char('\n');
     std::vector<QStringList> ends{{word(QT_TRANSLATE_NOOP("LineScore", "End")),
                                    word(QT_TRANSLATE_NOOP("LineScore", "End length"))}};
-    for (const EndPace& end : pace.ends)
-        ends.push_back({QString::number(end.number), durationText(end.seconds)});
+    for (std::size_t i = 0; i < pace.ends.size(); ++i) {
+        const EndPace& end = pace.ends[i];
+        // Extra ends are named as the scoreboard names them.
+        const QString name = i < score.ends.size() ? endHeading(score.ends[i], score.regularEnds)
+                                                   : QString::number(end.number);
+        ends.push_back({name, durationText(end.seconds)});
+    }
     text += tableText(ends);
     std::vector<QStringList> teams{{QString(), team1, team2},
                                    {word(QT_TRANSLATE_NOOP("LineScore", "Mean interval"))},

@@ -75,7 +75,7 @@ TEST_F(LineScoreTextTest, GameTextShowsScoreboardEfficiencyAndPace)
                        "End  End length\n"
                        "1          8:00\n"
                        "2          8:00\n"
-                       "3          8:00\n"
+                       "E1         8:00\n"
                        "                   NOR   CAN\n"
                        "Mean interval     0:30  0:30\n"
                        "Longest interval  0:30  0:30\n"
