@@ -174,8 +174,15 @@ bool TournamentForm::add(const GameLineScore& score, const QString& label)
     const auto named = std::ranges::find(score.teams, team, &LineScoreTeam::name);
     if (named == score.teams.end())
         return false;
-    const LineScoreTeam& own = *named;
-    const LineScoreTeam& other = score.teams[named == score.teams.begin() ? 1 : 0];
+    return add(score, int(named - score.teams.begin()), label);
+}
+
+bool TournamentForm::add(const GameLineScore& score, int teamSlot, const QString& label)
+{
+    if (teamSlot < 0 || teamSlot >= int(score.teams.size()))
+        return false;
+    const LineScoreTeam& own = score.teams[std::size_t(teamSlot)];
+    const LineScoreTeam& other = score.teams[std::size_t(1 - teamSlot)];
     games.push_back({label, other.name, own.total, other.total, own.efficiency, other.efficiency});
     teamTotal += own.efficiency;
     opponentsTotal += other.efficiency;

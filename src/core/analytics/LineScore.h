@@ -119,4 +119,7 @@ struct TournamentForm
     // neither team of the game has the team's name.
     bool add(const CGame& game, const QString& label);
     bool add(const GameLineScore& score, const QString& label);
+    // Adds the game with the team in the given slot (0 or 1), whatever its
+    // name there; false (nothing added) for another slot.
+    bool add(const GameLineScore& score, int teamSlot, const QString& label);
 };

@@ -257,4 +257,16 @@ TEST_F(LineScoreTest, TournamentFormFollowsOneTeamOverTheGames)
     EXPECT_EQ(form.opponentsTotal.forceEfficiency(), (Ratio{1, 3}));
     EXPECT_EQ(form.opponentsTotal.stealEfficiency(), (Ratio{1, 5}));
     EXPECT_EQ(form.opponentsTotal.stealDefence(), (Ratio{2, 7}));
+
+    // By slot: the team counts as itself even where both teams share a name.
+    CGame twins = gameC();
+    twins.Teams[1].Text = twins.Teams[0].Text;
+    TournamentForm bySlot;
+    bySlot.team = QStringLiteral("Norway");
+    EXPECT_FALSE(bySlot.add(lineScoreOf(twins), 2, QStringLiteral("x.cus")));
+    EXPECT_TRUE(bySlot.add(lineScoreOf(twins), 1, QStringLiteral("c.cus")));
+    ASSERT_EQ(bySlot.games.size(), 1u);
+    EXPECT_EQ(bySlot.games[0].teamScore, 2);
+    EXPECT_EQ(bySlot.games[0].opponentScore, 6);
+    EXPECT_EQ(bySlot.teamTotal.stealDefence(), (Ratio{1, 2}));
 }
