@@ -4,6 +4,7 @@
 #include "PlayedStones.h"
 
 #include "core/record/Game.h"
+#include "core/record/Vocabulary.h"
 
 std::optional<qint64> TeamPace::meanSeconds() const
 {
@@ -19,6 +20,39 @@ std::optional<qint64> TeamPace::longest() const
     return longestSeconds;
 }
 
+namespace {
+
+// The recorded stones of the ends that are over, without those never
+// delivered: a late team's end (task "not played") and the stones "End not
+// played out" recorded after the end was conceded (the run of "no statistics"
+// through the end's last stone). The program records those itself, all in the
+// same moment.
+std::vector<PlayedStone> deliveredStones(const CGame& game, int played)
+{
+    std::vector<PlayedStone> stones = PlayedStones::recorded(game);
+    std::erase_if(stones, [&](const PlayedStone& s) {
+        return s.end >= played || s.stone->Task == Vocabulary::TaskNotPlayed;
+    });
+    std::vector<PlayedStone> delivered;
+    delivered.reserve(stones.size());
+    for (std::size_t i = 0; i < stones.size();) {
+        std::size_t next = i;
+        while (next < stones.size() && stones[next].end == stones[i].end)
+            ++next;
+        std::size_t kept = next;
+        if (stones[next - 1].delivery == CEnd::StoneCount - 1) {
+            while (kept > i && stones[kept - 1].stone->Task == Vocabulary::TaskNoStatistics)
+                --kept;
+        }
+        delivered.insert(delivered.end(), stones.begin() + qsizetype(i),
+                         stones.begin() + qsizetype(kept));
+        i = next;
+    }
+    return delivered;
+}
+
+} // namespace
+
 GamePace paceOf(const CGame& game)
 {
     GamePace pace;
@@ -27,8 +61,6 @@ GamePace paceOf(const CGame& game)
     for (int e = 0; e < played; ++e)
         pace.ends[std::size_t(e)].number = e + 1;
 
-    // The stones recorded before the recording position; in a finished game
-    // that also covers the end it stopped in.
     int end = -1;
     qint64 start = 0;
     qint64 previous = 0; // time of the previous delivery of the end, 0 when not known
@@ -37,18 +69,16 @@ GamePace paceOf(const CGame& game)
         if (end >= 0 && start > 0 && last > 0)
             pace.ends[std::size_t(end)].seconds = last - start;
     };
-    for (const PlayedStone& played_ : PlayedStones::recorded(game)) {
-        if (played_.end >= played)
-            break;
-        if (played_.end != end) {
+    for (const PlayedStone& delivered : deliveredStones(game, played)) {
+        if (delivered.end != end) {
             closeEnd();
-            end = played_.end;
+            end = delivered.end;
             start = game.Ends[std::size_t(end)].EndStartTime;
             previous = start > 0 ? start : 0;
             last = 0;
         }
-        const qint64 time = played_.stone->DeliveryTime;
-        TeamPace& team = pace.teams[std::size_t(played_.teamSlot)];
+        const qint64 time = delivered.stone->DeliveryTime;
+        TeamPace& team = pace.teams[std::size_t(delivered.teamSlot)];
         if (time > 0 && previous > 0 && time >= previous) {
             const qint64 interval = time - previous;
             ++team.intervals;

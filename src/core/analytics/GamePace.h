@@ -31,7 +31,9 @@ struct TeamPace
     bool operator==(const TeamPace&) const = default;
 };
 
-// The pace of the ends that are over (those of the line score).
+// The pace of the ends that are over (those of the line score), from the
+// stones delivered: stones the program recorded itself for a late team's end
+// or an end not played out take no part.
 struct GamePace
 {
     std::vector<EndPace> ends;

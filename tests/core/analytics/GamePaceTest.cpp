@@ -1,6 +1,7 @@
 #include "core/analytics/GamePace.h"
 #include "core/analytics/PlayedStones.h"
 #include "core/record/Game.h"
+#include "core/record/Vocabulary.h"
 
 #include "support/TestSettings.h"
 
@@ -72,6 +73,35 @@ TEST_F(GamePaceTest, IntervalsLeaveOutMissingAndBackwardTimes)
     EXPECT_EQ(pace.teams[0].meanSeconds(), std::optional<qint64>(43));
     EXPECT_EQ(pace.teams[1], (TeamPace{12, 180, 20, 4}));
     EXPECT_EQ(pace.teams[1].meanSeconds(), std::optional<qint64>(15));
+}
+
+// End 1: ten stones 30 s apart (team 2's second one judged "no statistics"),
+// then conceded: the program records the last six as "no statistics" at once.
+// End 2 was lost by a late team: sixteen stones "not played". Neither the
+// conceded stones nor the lost end count, as intervals or as missing times.
+TEST_F(GamePaceTest, StonesNeverDeliveredTakeNoPart)
+{
+    CGame game{NewGameOptions{}};
+    game.GameState = 6;
+    game.setRecordingPosition({2, 0, 0, 0});
+    game.Ends[0].EndStartTime = 1000;
+    for (int d = 0; d < CEnd::StoneCount; ++d) {
+        CStone& stone = game.Ends[0].Stones[std::size_t(PlayedStones::at(game, 0, d).record)];
+        stone.Task = d >= 10 || d == 3 ? Vocabulary::TaskNoStatistics : d % 11;
+        stone.DeliveryTime = d < 10 ? 1000 + 30 * (d + 1) : 1500;
+    }
+    game.Ends[1].EndStartTime = 2000;
+    for (CStone& stone : game.Ends[1].Stones) {
+        stone.Task = Vocabulary::TaskNotPlayed;
+        stone.DeliveryTime = 2000;
+    }
+
+    const GamePace pace = paceOf(game);
+    ASSERT_EQ(pace.ends.size(), 2u);
+    EXPECT_EQ(pace.ends[0].seconds, std::optional<qint64>(300));
+    EXPECT_EQ(pace.ends[1].seconds, std::nullopt);
+    for (const TeamPace& team : pace.teams)
+        EXPECT_EQ(team, (TeamPace{5, 150, 30, 0}));
 }
 
 TEST_F(GamePaceTest, AGameWithoutTimesHasNoPace)
