@@ -2618,10 +2618,14 @@ Chaque page peut être rouverte seule plus tard depuis le menu Partie.</translat
         <translation>Annuler</translation>
     </message>
     <message>
-        <source>The shot data of %1 games was written to %2:
-%3</source>
-        <translation>Les données des tirs de %1 parties ont été écrites dans %2 :
-%3</translation>
+        <source>The shot data was written.
+Games: %1
+Folder: %2
+Tables: %3</source>
+        <translation>Les données des tirs ont été écrites.
+Parties : %1
+Dossier : %2
+Tableaux : %3</translation>
     </message>
     <message>
         <source>%1 cannot be read: %2

@@ -2618,10 +2618,14 @@ Jede Seite lässt sich später einzeln über das Menü Spiel öffnen.</translati
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <source>The shot data of %1 games was written to %2:
-%3</source>
-        <translation>Die Schussdaten von %1 Spielen wurden in %2 geschrieben:
-%3</translation>
+        <source>The shot data was written.
+Games: %1
+Folder: %2
+Tables: %3</source>
+        <translation>Die Schussdaten wurden geschrieben.
+Spiele: %1
+Ordner: %2
+Tabellen: %3</translation>
     </message>
     <message>
         <source>%1 cannot be read: %2

@@ -2618,10 +2618,14 @@ Ogni pagina può essere riaperta da sola in seguito dal menu Partita.</translati
         <translation>Annulla</translation>
     </message>
     <message>
-        <source>The shot data of %1 games was written to %2:
-%3</source>
-        <translation>I dati dei tiri di %1 partite sono stati scritti in %2:
-%3</translation>
+        <source>The shot data was written.
+Games: %1
+Folder: %2
+Tables: %3</source>
+        <translation>I dati dei tiri sono stati scritti.
+Partite: %1
+Cartella: %2
+Tabelle: %3</translation>
     </message>
     <message>
         <source>%1 cannot be read: %2

@@ -360,8 +360,9 @@ void gameRow(TableSink& sink, int id, const QString& file, const DocumentFields&
     sink.text(fields.Session.Text);
     sink.text(fields.Sheet.Text);
     sink.text(fields.City);
-    const QDateTime date =
-        fields.GameDate.Status == OleDate::Valid ? fields.GameDate.toDateTime() : QDateTime();
+    // The zero date (1899-12-30, midnight) is a date never entered.
+    const bool dated = fields.GameDate.Status == OleDate::Valid && fields.GameDate.Value != 0.0;
+    const QDateTime date = dated ? fields.GameDate.toDateTime() : QDateTime();
     if (date.isValid())
         sink.ascii(date.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")).toLatin1());
     else

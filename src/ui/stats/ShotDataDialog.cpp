@@ -187,7 +187,7 @@ bool ShotDataDialog::exportTables()
         QStringList names;
         for (const QString& path : result.written)
             names.append(QFileInfo(path).fileName());
-        prompts_.message(tr("The shot data of %1 games was written to %2:\n%3")
+        prompts_.message(tr("The shot data was written.\nGames: %1\nFolder: %2\nTables: %3")
                              .arg(result.games)
                              .arg(where, names.join(QStringLiteral(", "))),
                          Prompts::Icon::Information);

@@ -193,6 +193,7 @@ TEST_F(ShotDataTest, RowsCarryTheGameAsRecorded)
                                    {"file", "Winter Cup.cus"},
                                    {"competition", "Winter Cup"},
                                    {"city", "Zürich"},
+                                   {"date", QJsonValue::Null},
                                    {"team1", kAwkwardTeam1},
                                    {"team2", kAwkwardTeam2},
                                    {"score1", 0},
@@ -316,6 +317,7 @@ TEST_F(ShotDataTest, ManyGamesGiveOneSetOfTablesAndAnOpenGameGoesAsItStands)
     ASSERT_TRUE(open.OpenDocument(b, prompts_));
     open.game().Teams[0].Text = QStringLiteral("Changed, not saved");
     open.game().Ends[0].Stones[0].Remark = QStringLiteral("unsaved remark");
+    open.fields().GameDate = OleDate::fromDateTime(QDateTime(QDate(2026, 1, 31), QTime(14, 5)));
 
     const QString folder = files_.filePath(QStringLiteral("out"));
     const ShotData::Result result =
@@ -330,6 +332,7 @@ TEST_F(ShotDataTest, ManyGamesGiveOneSetOfTablesAndAnOpenGameGoesAsItStands)
     EXPECT_EQ(games[1]["game"], 2);
     EXPECT_EQ(games[1]["file"], "b.cus");
     EXPECT_EQ(games[1]["team1"], "Changed, not saved");
+    EXPECT_EQ(games[1]["date"], "2026-01-31T14:05:00");
     const QJsonArray shots = jsonTable(folder, ShotData::Table::Shots);
     ASSERT_EQ(shots.size(), 70);
     EXPECT_EQ(shots[35]["game"], 2);
