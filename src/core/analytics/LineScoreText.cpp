@@ -41,9 +41,15 @@ QString tableText(const std::vector<QStringList>& rows, qsizetype leftColumns = 
     return text;
 }
 
-QString teamLabel(const LineScoreTeam& team)
+// The teams' short names, or their names when a short name is missing or both
+// are the same.
+std::array<QString, 2> teamLabels(const GameLineScore& score)
 {
-    return team.shortName.trimmed().isEmpty() ? team.name : team.shortName;
+    const QString short1 = score.teams[0].shortName.trimmed();
+    const QString short2 = score.teams[1].shortName.trimmed();
+    if (short1.isEmpty() || short2.isEmpty() || short1 == short2)
+        return {score.teams[0].name, score.teams[1].name};
+    return {short1, short2};
 }
 
 QString endHeading(const LineScoreEnd& end, int regularEnds)
@@ -126,8 +132,9 @@ QStringList efficiencyValues(const EndEfficiency& e)
 
 QString gameText(const GameLineScore& score, const GamePace& pace)
 {
-    const QString team1 = teamLabel(score.teams[0]);
-    const QString team2 = teamLabel(score.teams[1]);
+    const std::array<QString, 2> labels = teamLabels(score);
+    const QString& team1 = labels[0];
+    const QString& team2 = labels[1];
     QString text = word(QT_TRANSLATE_NOOP("LineScore", "Line score")) +
                    QStringLiteral(": %1 - %2  %3 : %4\n")
                        .arg(score.teams[0].name, score.teams[1].name)
@@ -153,9 +160,8 @@ QString gameText(const GameLineScore& score, const GamePace& pace)
 
     text += QLatin1Char('\n') +
             efficiencyTable({team1, team2}, {score.teams[0].efficiency, score.teams[1].efficiency});
-    const QString firstHammer = score.firstEndHammer < 0
-                                    ? QStringLiteral("-")
-                                    : teamLabel(score.teams[std::size_t(score.firstEndHammer)]);
+    const QString firstHammer =
+        score.firstEndHammer < 0 ? QStringLiteral("-") : labels[std::size_t(score.firstEndHammer)];
     text += word(QT_TRANSLATE_NOOP("LineScore", "First end's hammer: %1")).arg(firstHammer) +
             QLatin1Char('\n');
     text += word(QT_TRANSLATE_NOOP("LineScore", "Extra ends: %1")).arg(score.extraEnds) +

@@ -84,6 +84,19 @@ TEST_F(LineScoreTextTest, GameTextShowsScoreboardEfficiencyAndPace)
     EXPECT_EQ(text, expected) << qPrintable(text);
 }
 
+TEST_F(LineScoreTextTest, TeamsWithoutDistinctShortNamesGoByTheirNames)
+{
+    CGame game = finishedGame();
+    for (const QString& shortName : {QStringLiteral("NOR"), QStringLiteral(" ")}) {
+        game.Teams[1].ShortName = shortName;
+        const QString text = LineScoreText::gameText(lineScoreOf(game), paceOf(game));
+        EXPECT_TRUE(text.contains(QStringLiteral("\nNorway   0  *X   0      0\n"
+                                                 "Canada  *0   X  *2      2\n")))
+            << qPrintable(text);
+        EXPECT_TRUE(text.contains(QStringLiteral("First end's hammer: Canada\n")));
+    }
+}
+
 TEST_F(LineScoreTextTest, JsonCarriesTheSameFigures)
 {
     const CGame game = finishedGame();
