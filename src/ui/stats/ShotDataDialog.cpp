@@ -58,7 +58,10 @@ ShotDataDialog::ShotDataDialog(Prompts& prompts, OpenDocument openDocument,
     browse->setAccessibleName(tr("Choose the output folder"));
     folderRow->addWidget(folder_, 1);
     folderRow->addWidget(browse);
-    form->addRow(tr("Output &folder:"), folderRow);
+    // A row that is a layout gets no buddy from the form: the label names it.
+    auto* folderLabel = new QLabel(tr("Output &folder:"), this);
+    folderLabel->setBuddy(folder_);
+    form->addRow(folderLabel, folderRow);
     format_ = new QComboBox(this);
     format_->setObjectName(QStringLiteral("format"));
     format_->setAccessibleName(tr("Format of the tables"));
