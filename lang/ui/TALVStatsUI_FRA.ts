@@ -499,6 +499,117 @@
     </message>
 </context>
 <context>
+    <name>CLineScoreDialog</name>
+    <message>
+        <source>Team %1</source>
+        <translation>Équipe %1</translation>
+    </message>
+    <message>
+        <source>Line score</source>
+        <translation>Tableau de marque</translation>
+    </message>
+    <message>
+        <source>End efficiency</source>
+        <translation>Efficacité par manche</translation>
+    </message>
+    <message>
+        <source>Length of the ends</source>
+        <translation>Durée des manches</translation>
+    </message>
+    <message>
+        <source>Pace of the teams</source>
+        <translation>Rythme des équipes</translation>
+    </message>
+    <message>
+        <source>C&amp;opy</source>
+        <translation>C&amp;opier</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>Line score and efficiency</source>
+        <translation>Tableau de marque et efficacité</translation>
+    </message>
+    <message>
+        <source>End &amp;efficiency</source>
+        <translation>&amp;Efficacité par manche</translation>
+    </message>
+    <message>
+        <source>Length of the e&amp;nds</source>
+        <translation>Durée des ma&amp;nches</translation>
+    </message>
+    <message>
+        <source>&amp;Pace of the teams</source>
+        <translation>&amp;Rythme des équipes</translation>
+    </message>
+    <message>
+        <source>&amp;Line score</source>
+        <translation>&amp;Tableau de marque</translation>
+    </message>
+    <message>
+        <source>E%1</source>
+        <translation>E%1</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Hammer</source>
+        <translation>Marteau</translation>
+    </message>
+    <message>
+        <source>Not counted</source>
+        <translation>Non comptée</translation>
+    </message>
+    <message>
+        <source>Blank end</source>
+        <translation>Manche blanche</translation>
+    </message>
+    <message>
+        <source>Extra end</source>
+        <translation>Manche supplémentaire</translation>
+    </message>
+    <message>
+        <source>About the ends</source>
+        <translation>À propos des manches</translation>
+    </message>
+    <message>
+        <source>* hammer (last stone), X not counted (a score of 9 or more), E extra end</source>
+        <translation>* marteau (dernière pierre), X non comptée (score de 9 ou plus), E manche supplémentaire</translation>
+    </message>
+    <message>
+        <source>First end&apos;s hammer: %1</source>
+        <translation>Marteau à la première manche : %1</translation>
+    </message>
+    <message>
+        <source>Blank ends: %1</source>
+        <translation>Manches blanches : %1</translation>
+    </message>
+    <message>
+        <source>Extra ends: %1</source>
+        <translation>Manches supplémentaires : %1</translation>
+    </message>
+    <message>
+        <source>End length</source>
+        <translation>Durée de la manche</translation>
+    </message>
+    <message>
+        <source>Mean interval</source>
+        <translation>Intervalle moyen</translation>
+    </message>
+    <message>
+        <source>Longest interval</source>
+        <translation>Intervalle le plus long</translation>
+    </message>
+    <message>
+        <source>Missing times</source>
+        <translation>Temps manquants</translation>
+    </message>
+</context>
+<context>
     <name>CLineupDialog</name>
     <message>
         <source>The team plays with three players (the second sits out)</source>
@@ -1148,6 +1259,81 @@ Chaque page peut être rouverte seule plus tard depuis le menu Partie.</translat
     </message>
 </context>
 <context>
+    <name>CTournamentLineScoreDialog</name>
+    <message>
+        <source>Games of the team</source>
+        <translation>Matchs de l&apos;équipe</translation>
+    </message>
+    <message>
+        <source>End efficiency</source>
+        <translation>Efficacité par manche</translation>
+    </message>
+    <message>
+        <source>C&amp;opy</source>
+        <translation>C&amp;opier</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>Line score and efficiency: %1</source>
+        <translation>Tableau de marque et efficacité : %1</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Match</translation>
+    </message>
+    <message>
+        <source>Opponent</source>
+        <translation>Adversaire</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>Hammer efficiency</source>
+        <translation>Efficacité avec le marteau</translation>
+    </message>
+    <message>
+        <source>Force efficiency</source>
+        <translation>Efficacité à forcer</translation>
+    </message>
+    <message>
+        <source>Steal efficiency</source>
+        <translation>Efficacité de vol</translation>
+    </message>
+    <message>
+        <source>Steal defence</source>
+        <translation>Défense contre le vol</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Opponents</source>
+        <translation>Adversaires</translation>
+    </message>
+    <message>
+        <source>&amp;Games of the team</source>
+        <translation>&amp;Matchs de l&apos;équipe</translation>
+    </message>
+    <message>
+        <source>Left out:</source>
+        <translation>Laissés de côté :</translation>
+    </message>
+    <message>
+        <source>Games left out</source>
+        <translation>Matchs laissés de côté</translation>
+    </message>
+    <message>
+        <source>End &amp;efficiency over all games</source>
+        <translation>&amp;Efficacité par manche sur tous les matchs</translation>
+    </message>
+</context>
+<context>
     <name>CTournamentPlayerDialog</name>
     <message>
         <source>Players of the followed team</source>
@@ -1207,6 +1393,14 @@ Chaque page peut être rouverte seule plus tard depuis le menu Partie.</translat
     <message>
         <source>Tournament statistics: %1</source>
         <translation>Statistiques du tournoi : %1</translation>
+    </message>
+    <message>
+        <source>&amp;Line score…</source>
+        <translation>&amp;Tableau de marque…</translation>
+    </message>
+    <message>
+        <source>%1: %2 no longer plays in this game</source>
+        <translation>%1 : %2 ne joue plus dans ce match</translation>
     </message>
 </context>
 <context>
@@ -2227,6 +2421,10 @@ Chaque page peut être rouverte seule plus tard depuis le menu Partie.</translat
     <message>
         <source>Compare two statisticians&apos; records of one game</source>
         <translation>Comparer deux enregistrements d&apos;une partie faits par deux statisticiens</translation>
+    </message>
+    <message>
+        <source>&amp;Line score and efficiency…</source>
+        <translation>Tableau de &amp;marque et efficacité…</translation>
     </message>
 </context>
 <context>

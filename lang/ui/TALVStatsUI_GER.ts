@@ -499,6 +499,117 @@
     </message>
 </context>
 <context>
+    <name>CLineScoreDialog</name>
+    <message>
+        <source>Team %1</source>
+        <translation>Team %1</translation>
+    </message>
+    <message>
+        <source>Line score</source>
+        <translation>Spielverlauf</translation>
+    </message>
+    <message>
+        <source>End efficiency</source>
+        <translation>End-Effizienz</translation>
+    </message>
+    <message>
+        <source>Length of the ends</source>
+        <translation>Dauer der Ends</translation>
+    </message>
+    <message>
+        <source>Pace of the teams</source>
+        <translation>Spieltempo der Teams</translation>
+    </message>
+    <message>
+        <source>C&amp;opy</source>
+        <translation>K&amp;opieren</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>Line score and efficiency</source>
+        <translation>Spielverlauf und Effizienz</translation>
+    </message>
+    <message>
+        <source>End &amp;efficiency</source>
+        <translation>End-&amp;Effizienz</translation>
+    </message>
+    <message>
+        <source>Length of the e&amp;nds</source>
+        <translation>Dauer der E&amp;nds</translation>
+    </message>
+    <message>
+        <source>&amp;Pace of the teams</source>
+        <translation>S&amp;pieltempo der Teams</translation>
+    </message>
+    <message>
+        <source>&amp;Line score</source>
+        <translation>Spiel&amp;verlauf</translation>
+    </message>
+    <message>
+        <source>E%1</source>
+        <translation>E%1</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Hammer</source>
+        <translation>Hammer</translation>
+    </message>
+    <message>
+        <source>Not counted</source>
+        <translation>Nicht gezählt</translation>
+    </message>
+    <message>
+        <source>Blank end</source>
+        <translation>Leeres End</translation>
+    </message>
+    <message>
+        <source>Extra end</source>
+        <translation>Zusatzend</translation>
+    </message>
+    <message>
+        <source>About the ends</source>
+        <translation>Zu den Ends</translation>
+    </message>
+    <message>
+        <source>* hammer (last stone), X not counted (a score of 9 or more), E extra end</source>
+        <translation>* Hammer (letzter Stein), X nicht gezählt (Resultat 9 oder mehr), E Zusatzend</translation>
+    </message>
+    <message>
+        <source>First end&apos;s hammer: %1</source>
+        <translation>Hammer im ersten End: %1</translation>
+    </message>
+    <message>
+        <source>Blank ends: %1</source>
+        <translation>Leere Ends: %1</translation>
+    </message>
+    <message>
+        <source>Extra ends: %1</source>
+        <translation>Zusatzends: %1</translation>
+    </message>
+    <message>
+        <source>End length</source>
+        <translation>Dauer des Ends</translation>
+    </message>
+    <message>
+        <source>Mean interval</source>
+        <translation>Mittlerer Abstand</translation>
+    </message>
+    <message>
+        <source>Longest interval</source>
+        <translation>Längster Abstand</translation>
+    </message>
+    <message>
+        <source>Missing times</source>
+        <translation>Fehlende Zeiten</translation>
+    </message>
+</context>
+<context>
     <name>CLineupDialog</name>
     <message>
         <source>The team plays with three players (the second sits out)</source>
@@ -1148,6 +1259,81 @@ Jede Seite lässt sich später einzeln über das Menü Spiel öffnen.</translati
     </message>
 </context>
 <context>
+    <name>CTournamentLineScoreDialog</name>
+    <message>
+        <source>Games of the team</source>
+        <translation>Spiele des Teams</translation>
+    </message>
+    <message>
+        <source>End efficiency</source>
+        <translation>End-Effizienz</translation>
+    </message>
+    <message>
+        <source>C&amp;opy</source>
+        <translation>K&amp;opieren</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>Line score and efficiency: %1</source>
+        <translation>Spielverlauf und Effizienz: %1</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Spiel</translation>
+    </message>
+    <message>
+        <source>Opponent</source>
+        <translation>Gegner</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Resultat</translation>
+    </message>
+    <message>
+        <source>Hammer efficiency</source>
+        <translation>Hammer-Effizienz</translation>
+    </message>
+    <message>
+        <source>Force efficiency</source>
+        <translation>Force-Effizienz</translation>
+    </message>
+    <message>
+        <source>Steal efficiency</source>
+        <translation>Steal-Effizienz</translation>
+    </message>
+    <message>
+        <source>Steal defence</source>
+        <translation>Steal-Abwehr</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Opponents</source>
+        <translation>Gegner zusammen</translation>
+    </message>
+    <message>
+        <source>&amp;Games of the team</source>
+        <translation>Spie&amp;le des Teams</translation>
+    </message>
+    <message>
+        <source>Left out:</source>
+        <translation>Weggelassen:</translation>
+    </message>
+    <message>
+        <source>Games left out</source>
+        <translation>Weggelassene Spiele</translation>
+    </message>
+    <message>
+        <source>End &amp;efficiency over all games</source>
+        <translation>End-&amp;Effizienz über alle Spiele</translation>
+    </message>
+</context>
+<context>
     <name>CTournamentPlayerDialog</name>
     <message>
         <source>Players of the followed team</source>
@@ -1207,6 +1393,14 @@ Jede Seite lässt sich später einzeln über das Menü Spiel öffnen.</translati
     <message>
         <source>Tournament statistics: %1</source>
         <translation>Turnierstatistik: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Line score…</source>
+        <translation>Spiel&amp;verlauf…</translation>
+    </message>
+    <message>
+        <source>%1: %2 no longer plays in this game</source>
+        <translation>%1: %2 spielt in diesem Spiel nicht mehr</translation>
     </message>
 </context>
 <context>
@@ -2227,6 +2421,10 @@ Jede Seite lässt sich später einzeln über das Menü Spiel öffnen.</translati
     <message>
         <source>Compare two statisticians&apos; records of one game</source>
         <translation>Zwei Aufzeichnungen eines Spiels von verschiedenen Statistikern vergleichen</translation>
+    </message>
+    <message>
+        <source>&amp;Line score and efficiency…</source>
+        <translation>Spielverlauf und &amp;Effizienz…</translation>
     </message>
 </context>
 <context>

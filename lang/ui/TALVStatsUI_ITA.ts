@@ -499,6 +499,117 @@
     </message>
 </context>
 <context>
+    <name>CLineScoreDialog</name>
+    <message>
+        <source>Team %1</source>
+        <translation>Squadra %1</translation>
+    </message>
+    <message>
+        <source>Line score</source>
+        <translation>Tabellone</translation>
+    </message>
+    <message>
+        <source>End efficiency</source>
+        <translation>Efficienza per end</translation>
+    </message>
+    <message>
+        <source>Length of the ends</source>
+        <translation>Durata degli end</translation>
+    </message>
+    <message>
+        <source>Pace of the teams</source>
+        <translation>Ritmo delle squadre</translation>
+    </message>
+    <message>
+        <source>C&amp;opy</source>
+        <translation>C&amp;opia</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Chiudi</translation>
+    </message>
+    <message>
+        <source>Line score and efficiency</source>
+        <translation>Tabellone ed efficienza</translation>
+    </message>
+    <message>
+        <source>End &amp;efficiency</source>
+        <translation>&amp;Efficienza per end</translation>
+    </message>
+    <message>
+        <source>Length of the e&amp;nds</source>
+        <translation>Durata degli e&amp;nd</translation>
+    </message>
+    <message>
+        <source>&amp;Pace of the teams</source>
+        <translation>&amp;Ritmo delle squadre</translation>
+    </message>
+    <message>
+        <source>&amp;Line score</source>
+        <translation>&amp;Tabellone</translation>
+    </message>
+    <message>
+        <source>E%1</source>
+        <translation>E%1</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Totale</translation>
+    </message>
+    <message>
+        <source>Hammer</source>
+        <translation>Martello</translation>
+    </message>
+    <message>
+        <source>Not counted</source>
+        <translation>Non contato</translation>
+    </message>
+    <message>
+        <source>Blank end</source>
+        <translation>End nullo</translation>
+    </message>
+    <message>
+        <source>Extra end</source>
+        <translation>End supplementare</translation>
+    </message>
+    <message>
+        <source>About the ends</source>
+        <translation>Informazioni sugli end</translation>
+    </message>
+    <message>
+        <source>* hammer (last stone), X not counted (a score of 9 or more), E extra end</source>
+        <translation>* martello (ultimo sasso), X non contato (punteggio di 9 o più), E end supplementare</translation>
+    </message>
+    <message>
+        <source>First end&apos;s hammer: %1</source>
+        <translation>Martello nel primo end: %1</translation>
+    </message>
+    <message>
+        <source>Blank ends: %1</source>
+        <translation>End nulli: %1</translation>
+    </message>
+    <message>
+        <source>Extra ends: %1</source>
+        <translation>End supplementari: %1</translation>
+    </message>
+    <message>
+        <source>End length</source>
+        <translation>Durata dell&apos;end</translation>
+    </message>
+    <message>
+        <source>Mean interval</source>
+        <translation>Intervallo medio</translation>
+    </message>
+    <message>
+        <source>Longest interval</source>
+        <translation>Intervallo più lungo</translation>
+    </message>
+    <message>
+        <source>Missing times</source>
+        <translation>Tempi mancanti</translation>
+    </message>
+</context>
+<context>
     <name>CLineupDialog</name>
     <message>
         <source>The team plays with three players (the second sits out)</source>
@@ -1148,6 +1259,81 @@ Ogni pagina può essere riaperta da sola in seguito dal menu Partita.</translati
     </message>
 </context>
 <context>
+    <name>CTournamentLineScoreDialog</name>
+    <message>
+        <source>Games of the team</source>
+        <translation>Partite della squadra</translation>
+    </message>
+    <message>
+        <source>End efficiency</source>
+        <translation>Efficienza per end</translation>
+    </message>
+    <message>
+        <source>C&amp;opy</source>
+        <translation>C&amp;opia</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Chiudi</translation>
+    </message>
+    <message>
+        <source>Line score and efficiency: %1</source>
+        <translation>Tabellone ed efficienza: %1</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Partita</translation>
+    </message>
+    <message>
+        <source>Opponent</source>
+        <translation>Avversario</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Punteggio</translation>
+    </message>
+    <message>
+        <source>Hammer efficiency</source>
+        <translation>Efficienza con il martello</translation>
+    </message>
+    <message>
+        <source>Force efficiency</source>
+        <translation>Efficienza nel forzare</translation>
+    </message>
+    <message>
+        <source>Steal efficiency</source>
+        <translation>Efficienza nel rubare</translation>
+    </message>
+    <message>
+        <source>Steal defence</source>
+        <translation>Difesa dai punti rubati</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Totale</translation>
+    </message>
+    <message>
+        <source>Opponents</source>
+        <translation>Avversari</translation>
+    </message>
+    <message>
+        <source>&amp;Games of the team</source>
+        <translation>&amp;Partite della squadra</translation>
+    </message>
+    <message>
+        <source>Left out:</source>
+        <translation>Esclusi:</translation>
+    </message>
+    <message>
+        <source>Games left out</source>
+        <translation>Partite escluse</translation>
+    </message>
+    <message>
+        <source>End &amp;efficiency over all games</source>
+        <translation>&amp;Efficienza per end su tutte le partite</translation>
+    </message>
+</context>
+<context>
     <name>CTournamentPlayerDialog</name>
     <message>
         <source>Players of the followed team</source>
@@ -1207,6 +1393,14 @@ Ogni pagina può essere riaperta da sola in seguito dal menu Partita.</translati
     <message>
         <source>Tournament statistics: %1</source>
         <translation>Statistiche del torneo: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Line score…</source>
+        <translation>&amp;Tabellone…</translation>
+    </message>
+    <message>
+        <source>%1: %2 no longer plays in this game</source>
+        <translation>%1: %2 non gioca più in questa partita</translation>
     </message>
 </context>
 <context>
@@ -2227,6 +2421,10 @@ Ogni pagina può essere riaperta da sola in seguito dal menu Partita.</translati
     <message>
         <source>Compare two statisticians&apos; records of one game</source>
         <translation>Confronta due registrazioni di una partita fatte da due statistici</translation>
+    </message>
+    <message>
+        <source>&amp;Line score and efficiency…</source>
+        <translation>Tabellone ed &amp;efficienza…</translation>
     </message>
 </context>
 <context>

@@ -35,6 +35,7 @@
 #include "ui/stats/AnalysisDialog.h"
 #include "ui/stats/CommentDialog.h"
 #include "ui/stats/DiagramDialog.h"
+#include "ui/stats/LineScoreDialog.h"
 #include "ui/stats/ShotDataDialog.h"
 #include "ui/stats/PrintCommands.h"
 #include "ui/stats/QuickViewWindow.h"
@@ -441,6 +442,13 @@ void MnemonicsTest::checkEntryDialogs(CTALVStatsDoc& doc)
     checkDialog(firstPlayers, QStringLiteral("tournament players"));
     CTournamentPlayerDialog players(names, names, CStatsData::IdentityMap, game.isMixedDoubles());
     checkDialog(players, QStringLiteral("tournament player map"));
+
+    // The line score of the game, and of a tournament with a game left out.
+    CLineScoreDialog lineScore(game);
+    checkDialog(lineScore, QStringLiteral("line score"));
+    CTournamentLineScoreDialog tournamentLineScore(TournamentForm{},
+                                                   {QStringLiteral("a.cus: unreadable")});
+    checkDialog(tournamentLineScore, QStringLiteral("tournament line score"));
 
     // Qt's own dialogs that the program opens: the colour of the house view,
     // the name of a player in the line-up, and the file dialogs.

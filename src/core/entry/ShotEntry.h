@@ -68,6 +68,8 @@ inline constexpr int DatabaseOptions = 32036;
 // The windows of the statistics and the printed scoresheet.
 inline constexpr int Statistics = 32118, Diagram = 32117, Analysis = 32112, CommentListing = 32114,
                      TournamentStatistics = 32165;
+// The line score of the game with each team's end efficiency and the pace.
+inline constexpr int LineScore = 33001;
 inline constexpr int Print = 57607, PrintPreview = 57609;
 // The set-up wizard, whole and by page (1..7), back to set-up, the summary.
 inline constexpr int SetUpGame = 32057, SetupCategory = 32042, SetupCompetition = 32043,

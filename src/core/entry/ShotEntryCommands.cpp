@@ -163,6 +163,7 @@ CommandState ShotEntryController::UpdateCommand(int id) const
     case ClearPendingFlag:
         return offered(state <= kSetUpState || pendingCorrection_);
     case Statistics:
+    case EntryCommand::LineScore:
         return offered(state >= kSetUpState);
     case EntryCommand::Diagram:
         return offered(Diagram::commandEnabled(g));
@@ -374,6 +375,7 @@ bool ShotEntryController::Command(int id)
     case EntryCommand::Diagram:
     case Analysis:
     case CommentListing:
+    case EntryCommand::LineScore:
     case Print:
     case PrintPreview:
     case DatabaseOptions:

@@ -72,6 +72,7 @@ const std::vector<CommandMenu>& entryMenus()
              {C::Diagram, QT_TRANSLATE_NOOP("MainWindow", "&Diagram…")},
              {C::Analysis, QT_TRANSLATE_NOOP("MainWindow", "&Analysis…")},
              {C::CommentListing, QT_TRANSLATE_NOOP("MainWindow", "&Comments…")},
+             {C::LineScore, QT_TRANSLATE_NOOP("MainWindow", "&Line score and efficiency…")},
              {Separator, ""},
              {C::TournamentStatistics, QT_TRANSLATE_NOOP("MainWindow", "&Tournament statistics…")},
          }},

@@ -5,6 +5,7 @@
 #include "ui/stats/AnalysisDialog.h"
 #include "ui/stats/CommentDialog.h"
 #include "ui/stats/DiagramDialog.h"
+#include "ui/stats/LineScoreDialog.h"
 #include "ui/stats/PrintCommands.h"
 #include "ui/stats/StatsDialog.h"
 #include "ui/stats/TournamentStatsDialog.h"
@@ -28,6 +29,9 @@ void open(int commandId, CSplitFrame& frame)
         return;
     case EntryCommand::Diagram:
         CDiagramDialog::runForGame(frame);
+        return;
+    case EntryCommand::LineScore:
+        CLineScoreDialog::runForGame(frame);
         return;
     case EntryCommand::Print:
         PrintCommands::print(frame);

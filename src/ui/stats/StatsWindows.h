@@ -6,7 +6,8 @@ class CSplitFrame;
 namespace StatsWindows {
 
 // commandId: one of the EntryCommand window commands (Statistics, Diagram,
-// Analysis, CommentListing, TournamentStatistics, Print, PrintPreview).
+// Analysis, CommentListing, LineScore, TournamentStatistics, Print,
+// PrintPreview).
 void open(int commandId, CSplitFrame& frame);
 
 } // namespace StatsWindows

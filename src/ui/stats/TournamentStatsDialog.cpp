@@ -1,6 +1,7 @@
 #include "TournamentStatsDialog.h"
 
 #include "DiagramDialog.h"
+#include "LineScoreDialog.h"
 #include "StatsDialog.h"
 #include "TournamentDialogs.h"
 #include "ui/app/SplitFrame.h"
@@ -14,6 +15,7 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QProgressDialog>
@@ -41,6 +43,7 @@ public:
                                      knownTeamName, &window_);
         if (window_.askQuestion(dialog) != QDialog::Accepted)
             return -1;
+        window_.chosenSide_ = dialog.side();
         return dialog.side();
     }
 
@@ -73,7 +76,8 @@ CTournamentStatsDialog::CTournamentStatsDialog(Prompts& prompts, QWidget* parent
       tournament_(std::make_unique<CTournament>(prompts, *questions_)),
       files_(new QListWidget(this)), add_(new QPushButton(tr("&Add games…"), this)),
       statistics_(new QPushButton(tr("&Statistics"), this)),
-      diagram_(new QPushButton(tr("&Diagram"), this))
+      diagram_(new QPushButton(tr("&Diagram"), this)),
+      lineScore_(new QPushButton(tr("&Line score…"), this))
 {
     files_->setObjectName(QStringLiteral("files"));
     files_->setAccessibleName(tr("Games of the tournament"));
@@ -81,9 +85,11 @@ CTournamentStatsDialog::CTournamentStatsDialog(Prompts& prompts, QWidget* parent
     add_->setObjectName(QStringLiteral("addGames"));
     statistics_->setObjectName(QStringLiteral("statistics"));
     diagram_->setObjectName(QStringLiteral("diagram"));
+    lineScore_->setObjectName(QStringLiteral("lineScore"));
     add_->setAutoDefault(false);
     statistics_->setAutoDefault(false);
     diagram_->setAutoDefault(false);
+    lineScore_->setAutoDefault(false);
 
     auto* close = new QDialogButtonBox(QDialogButtonBox::Close, this);
     connect(close, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -92,6 +98,7 @@ CTournamentStatsDialog::CTournamentStatsDialog(Prompts& prompts, QWidget* parent
     buttons->addWidget(add_);
     buttons->addWidget(statistics_);
     buttons->addWidget(diagram_);
+    buttons->addWidget(lineScore_);
     buttons->addStretch();
     buttons->addWidget(close);
     auto* layout = new QVBoxLayout(this);
@@ -102,6 +109,7 @@ CTournamentStatsDialog::CTournamentStatsDialog(Prompts& prompts, QWidget* parent
     connect(add_, &QPushButton::clicked, this, &CTournamentStatsDialog::addGames);
     connect(statistics_, &QPushButton::clicked, this, &CTournamentStatsDialog::showStatistics);
     connect(diagram_, &QPushButton::clicked, this, &CTournamentStatsDialog::showDiagram);
+    connect(lineScore_, &QPushButton::clicked, this, &CTournamentStatsDialog::showLineScore);
     showState();
 }
 
@@ -182,7 +190,9 @@ void CTournamentStatsDialog::addFiles(const QStringList& paths)
                 break;
         }
         const QString& path = paths.at(i);
+        chosenSide_ = -1;
         if (tournament_->addGame(path)) {
+            added_.push_back({path, chosenSide_});
             showState();
             // The line may leave out the folders: the whole path is its tip.
             files_->item(files_->count() - 1)->setToolTip(QDir::toNativeSeparators(path));
@@ -226,6 +236,36 @@ void CTournamentStatsDialog::showDiagram()
     runWindow(diagram);
 }
 
+void CTournamentStatsDialog::showLineScore()
+{
+    if (!tournament_->statisticsEnabled())
+        return;
+    TournamentForm form;
+    form.team = tournament_->teamName();
+    QStringList unread;
+    CTALVStatsDoc document;
+    for (const AddedGame& added : added_) {
+        const QString file = QDir::toNativeSeparators(added.path);
+        QString error;
+        if (!document.OpenDocument(added.path, prompts_, &error)) {
+            unread.append(QStringLiteral("%1: %2").arg(file, error));
+            continue;
+        }
+        const CGame& game = document.game();
+        const int side = added.side >= 0 ? added.side : teamSlotNamed(game, form.team);
+        if (side < 0) {
+            unread.append(tr("%1: %2 no longer plays in this game").arg(file, form.team));
+            continue;
+        }
+        // The followed team goes by the tournament's name, whatever the file calls it.
+        GameLineScore score = lineScoreOf(game);
+        score.teams[std::size_t(side)].name = form.team;
+        form.add(score, QFileInfo(added.path).fileName());
+    }
+    CTournamentLineScoreDialog window(form, unread, this);
+    runWindow(window);
+}
+
 void CTournamentStatsDialog::showState()
 {
     setWindowTitle(tournament_->teamName().isEmpty()
@@ -238,4 +278,5 @@ void CTournamentStatsDialog::showState()
         files_->addItem(lines.at(i));
     statistics_->setEnabled(tournament_->statisticsEnabled());
     diagram_->setEnabled(tournament_->diagramEnabled());
+    lineScore_->setEnabled(tournament_->statisticsEnabled());
 }

@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 
 #include <memory>
+#include <vector>
 
 class CSplitFrame;
 class Prompts;
@@ -33,6 +34,7 @@ public:
     QPushButton* addButton() const { return add_; }
     QPushButton* statisticsButton() const { return statistics_; }
     QPushButton* diagramButton() const { return diagram_; }
+    QPushButton* lineScoreButton() const { return lineScore_; }
 
     // Add games: the file dialog, then every chosen file in its order.
     void addGames();
@@ -42,6 +44,8 @@ public:
     void addFiles(const QStringList& paths);
     void showStatistics();
     void showDiagram();
+    // The line score of the followed team over the games, each file read again.
+    void showLineScore();
 
 protected:
     // The file dialog of Add games; an empty list when it did not end with OK.
@@ -53,6 +57,14 @@ protected:
 
 private:
     class Questions;
+
+    // A game of the tournament: its file, and the side of the followed team
+    // when the user chose it (-1: the side with the team's name).
+    struct AddedGame
+    {
+        QString path;
+        int side = -1;
+    };
 
     void showState();
     // The questions of the tournament, asked with the progress out of the way.
@@ -66,6 +78,9 @@ private:
     QPushButton* add_;
     QPushButton* statistics_;
     QPushButton* diagram_;
+    QPushButton* lineScore_;
+    std::vector<AddedGame> added_;
+    int chosenSide_ = -1;                 // the side answered for the file being added
     QProgressDialog* progress_ = nullptr; // while files are being added
     QElapsedTimer quiet_;                 // since the last question or message
 };
