@@ -28,6 +28,9 @@ QTableWidget* makeTable(const QString& name, const QString& accessibleName, QWid
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setAlternatingRowColors(true);
     table->verticalHeader()->hide();
+    // Rows as high as a line of text: more of them in view.
+    table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
     table->horizontalHeader()->setStretchLastSection(true);
     table->setTabKeyNavigation(false); // Tab goes on to the next control
     return table;
@@ -41,8 +44,11 @@ void fill(QTableWidget& table, const QStringList& header, const std::vector<QStr
     table.setRowCount(int(rows.size()));
     for (int r = 0; r < int(rows.size()); ++r) {
         const QStringList& row = rows[std::size_t(r)];
-        for (int c = 0; c < int(row.size()) && c < int(header.size()); ++c)
-            table.setItem(r, c, new QTableWidgetItem(row[c]));
+        for (int c = 0; c < int(row.size()) && c < int(header.size()); ++c) {
+            auto* item = new QTableWidgetItem(row[c]);
+            item->setToolTip(row[c]); // the whole text where the column cuts it
+            table.setItem(r, c, item);
+        }
     }
     table.resizeColumnsToContents();
 }
@@ -129,8 +135,8 @@ AgreementDialog::AgreementDialog(Prompts& prompts, const QString& firstFile, QWi
     playersColumn->addWidget(titleFor(tr("&Players"), players_, this));
     playersColumn->addWidget(players_);
     auto* figures = new QHBoxLayout;
-    figures->addLayout(summaryColumn, 3);
-    figures->addLayout(playersColumn, 2);
+    figures->addLayout(summaryColumn, 2);
+    figures->addLayout(playersColumn, 1);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
@@ -157,7 +163,12 @@ AgreementDialog::AgreementDialog(Prompts& prompts, const QString& firstFile, QWi
     setTabOrder(copy_, close);
     (firstFile.isEmpty() ? fileA_ : fileB_)->setFocus();
     clearFigures();
-    resize(960, 660);
+    // The summary shows all its rows without scrolling.
+    const int summaryRows = int(Agreement::summaryRows(Agreement::Result{}).size());
+    summary_->setMinimumHeight(summary_->horizontalHeader()->sizeHint().height() +
+                               summaryRows * summary_->verticalHeader()->defaultSectionSize() +
+                               2 * summary_->frameWidth() + 2);
+    resize(1040, 680);
 }
 
 AgreementDialog* AgreementDialog::showOver(QWidget* parent, Prompts& prompts,
