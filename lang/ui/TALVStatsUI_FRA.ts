@@ -790,6 +790,18 @@
 <context>
     <name>CPrintPreviewDialog</name>
     <message>
+        <source>The report could not be saved to the file %1.</source>
+        <translation>Le rapport n&apos;a pas pu être enregistré dans le fichier %1.</translation>
+    </message>
+    <message>
+        <source>Export report as PDF</source>
+        <translation>Exporter le rapport en PDF</translation>
+    </message>
+    <message>
+        <source>PDF documents (*.pdf)</source>
+        <translation>Documents PDF (*.pdf)</translation>
+    </message>
+    <message>
         <source>The pages could not be saved to the file %1.</source>
         <translation>Les pages n&apos;ont pas pu être enregistrées dans le fichier %1.</translation>
     </message>
@@ -1923,6 +1935,10 @@ Chaque page peut être rouverte seule plus tard depuis le menu Partie.</translat
 <context>
     <name>MainWindow</name>
     <message>
+        <source>Export report as P&amp;DF…</source>
+        <translation>Exporter le rapport en &amp;PDF…</translation>
+    </message>
+    <message>
         <source>Export s&amp;hot data…</source>
         <translation>E&amp;xporter les données des tirs…</translation>
     </message>
@@ -2840,6 +2856,153 @@ Aucun tableau n’a été écrit.</translation>
 The tables in %2 are as they were.</source>
         <translation>Les tableaux ne peuvent pas être écrits : %1
 Les tableaux dans %2 sont inchangés.</translation>
+    </message>
+</context>
+<context>
+    <name>CoachReport</name>
+    <message>
+        <source>%1 : %2, not counted</source>
+        <translation>%1 : %2, non comptée</translation>
+    </message>
+    <message>
+        <source>%1 scores %2</source>
+        <translation>%1 marque %2</translation>
+    </message>
+    <message>
+        <source>Blank ends with hammer</source>
+        <translation>Manches blanches avec le marteau</translation>
+    </message>
+    <message>
+        <source>By position</source>
+        <translation>Par position</translation>
+    </message>
+    <message>
+        <source>By team: %1</source>
+        <translation>Par équipe : %1</translation>
+    </message>
+    <message>
+        <source>Coach&apos;s report</source>
+        <translation>Rapport de l&apos;entraîneur</translation>
+    </message>
+    <message>
+        <source>Diagram of percentages</source>
+        <translation>Diagramme des pourcentages</translation>
+    </message>
+    <message>
+        <source>E%1</source>
+        <translation>E%1</translation>
+    </message>
+    <message>
+        <source>E: extra end</source>
+        <translation>E : manche supplémentaire</translation>
+    </message>
+    <message>
+        <source>End %1</source>
+        <translation>Manche %1</translation>
+    </message>
+    <message>
+        <source>End efficiency</source>
+        <translation>Efficacité par manche</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Manche</translation>
+    </message>
+    <message>
+        <source>Ends with hammer</source>
+        <translation>Manches avec le marteau</translation>
+    </message>
+    <message>
+        <source>Ends without hammer</source>
+        <translation>Manches sans le marteau</translation>
+    </message>
+    <message>
+        <source>Final score</source>
+        <translation>Score final</translation>
+    </message>
+    <message>
+        <source>Force efficiency</source>
+        <translation>Efficacité à forcer</translation>
+    </message>
+    <message>
+        <source>Hammer efficiency</source>
+        <translation>Efficacité avec le marteau</translation>
+    </message>
+    <message>
+        <source>Line score</source>
+        <translation>Tableau de marque</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Page %1 sur %2</translation>
+    </message>
+    <message>
+        <source>Score after end %1</source>
+        <translation>Score après la manche %1</translation>
+    </message>
+    <message>
+        <source>Scored 1 with hammer</source>
+        <translation>1 point avec le marteau</translation>
+    </message>
+    <message>
+        <source>Scored 2 with hammer</source>
+        <translation>2 points avec le marteau</translation>
+    </message>
+    <message>
+        <source>Scored 3 or more with hammer</source>
+        <translation>3 points ou plus avec le marteau</translation>
+    </message>
+    <message>
+        <source>Steal defence</source>
+        <translation>Défense contre le vol</translation>
+    </message>
+    <message>
+        <source>Steal efficiency</source>
+        <translation>Efficacité de vol</translation>
+    </message>
+    <message>
+        <source>Steals</source>
+        <translation>Vols</translation>
+    </message>
+    <message>
+        <source>Stolen against: 1</source>
+        <translation>Vol subi : 1</translation>
+    </message>
+    <message>
+        <source>Stolen against: 2 or more</source>
+        <translation>Vol subi : 2 ou plus</translation>
+    </message>
+    <message>
+        <source>The diagram shows two ends or more.</source>
+        <translation>Le diagramme montre deux manches ou plus.</translation>
+    </message>
+    <message>
+        <source>The lie after each end</source>
+        <translation>Les pierres après chaque manche</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>blank end</source>
+        <translation>manche blanche</translation>
+    </message>
+    <message>
+        <source>grey: not counted (a score of 9 or more)</source>
+        <translation>gris : non comptée (score de 9 ou plus)</translation>
+    </message>
+    <message>
+        <source>hammer in the first end: %1</source>
+        <translation>marteau à la première manche : %1</translation>
+    </message>
+    <message>
+        <source>hammer: %1</source>
+        <translation>marteau : %1</translation>
+    </message>
+    <message>
+        <source>▲ in the corner: the hammer (last stone) of the end</source>
+        <translation>▲ dans le coin : le marteau (dernière pierre) de la manche</translation>
     </message>
 </context>
 </TS>

@@ -790,6 +790,18 @@
 <context>
     <name>CPrintPreviewDialog</name>
     <message>
+        <source>The report could not be saved to the file %1.</source>
+        <translation>Der Bericht konnte nicht in der Datei %1 gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Export report as PDF</source>
+        <translation>Bericht als PDF exportieren</translation>
+    </message>
+    <message>
+        <source>PDF documents (*.pdf)</source>
+        <translation>PDF-Dokumente (*.pdf)</translation>
+    </message>
+    <message>
         <source>The pages could not be saved to the file %1.</source>
         <translation>Die Seiten konnten nicht in der Datei %1 gespeichert werden.</translation>
     </message>
@@ -1923,6 +1935,10 @@ Jede Seite lässt sich später einzeln über das Menü Spiel öffnen.</translati
 <context>
     <name>MainWindow</name>
     <message>
+        <source>Export report as P&amp;DF…</source>
+        <translation>Bericht als &amp;PDF exportieren…</translation>
+    </message>
+    <message>
         <source>Export s&amp;hot data…</source>
         <translation>Schussdaten e&amp;xportieren…</translation>
     </message>
@@ -2840,6 +2856,153 @@ Es wurde keine Tabelle geschrieben.</translation>
 The tables in %2 are as they were.</source>
         <translation>Die Tabellen können nicht geschrieben werden: %1
 Die Tabellen in %2 sind unverändert.</translation>
+    </message>
+</context>
+<context>
+    <name>CoachReport</name>
+    <message>
+        <source>%1 : %2, not counted</source>
+        <translation>%1 : %2, nicht gezählt</translation>
+    </message>
+    <message>
+        <source>%1 scores %2</source>
+        <translation>%1 erzielt %2</translation>
+    </message>
+    <message>
+        <source>Blank ends with hammer</source>
+        <translation>Leere Ends mit Hammer</translation>
+    </message>
+    <message>
+        <source>By position</source>
+        <translation>Nach Position</translation>
+    </message>
+    <message>
+        <source>By team: %1</source>
+        <translation>Nach Team: %1</translation>
+    </message>
+    <message>
+        <source>Coach&apos;s report</source>
+        <translation>Trainerbericht</translation>
+    </message>
+    <message>
+        <source>Diagram of percentages</source>
+        <translation>Diagramm der Prozente</translation>
+    </message>
+    <message>
+        <source>E%1</source>
+        <translation>E%1</translation>
+    </message>
+    <message>
+        <source>E: extra end</source>
+        <translation>E: Zusatzend</translation>
+    </message>
+    <message>
+        <source>End %1</source>
+        <translation>End %1</translation>
+    </message>
+    <message>
+        <source>End efficiency</source>
+        <translation>End-Effizienz</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>Ends with hammer</source>
+        <translation>Ends mit Hammer</translation>
+    </message>
+    <message>
+        <source>Ends without hammer</source>
+        <translation>Ends ohne Hammer</translation>
+    </message>
+    <message>
+        <source>Final score</source>
+        <translation>Schlussresultat</translation>
+    </message>
+    <message>
+        <source>Force efficiency</source>
+        <translation>Force-Effizienz</translation>
+    </message>
+    <message>
+        <source>Hammer efficiency</source>
+        <translation>Hammer-Effizienz</translation>
+    </message>
+    <message>
+        <source>Line score</source>
+        <translation>Spielverlauf</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Seite %1 von %2</translation>
+    </message>
+    <message>
+        <source>Score after end %1</source>
+        <translation>Stand nach End %1</translation>
+    </message>
+    <message>
+        <source>Scored 1 with hammer</source>
+        <translation>1 Punkt mit Hammer</translation>
+    </message>
+    <message>
+        <source>Scored 2 with hammer</source>
+        <translation>2 Punkte mit Hammer</translation>
+    </message>
+    <message>
+        <source>Scored 3 or more with hammer</source>
+        <translation>3 oder mehr Punkte mit Hammer</translation>
+    </message>
+    <message>
+        <source>Steal defence</source>
+        <translation>Steal-Abwehr</translation>
+    </message>
+    <message>
+        <source>Steal efficiency</source>
+        <translation>Steal-Effizienz</translation>
+    </message>
+    <message>
+        <source>Steals</source>
+        <translation>Steals</translation>
+    </message>
+    <message>
+        <source>Stolen against: 1</source>
+        <translation>Steal kassiert: 1</translation>
+    </message>
+    <message>
+        <source>Stolen against: 2 or more</source>
+        <translation>Steal kassiert: 2 oder mehr</translation>
+    </message>
+    <message>
+        <source>The diagram shows two ends or more.</source>
+        <translation>Das Diagramm zeigt zwei oder mehr Ends.</translation>
+    </message>
+    <message>
+        <source>The lie after each end</source>
+        <translation>Die Lage nach jedem End</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>blank end</source>
+        <translation>leeres End</translation>
+    </message>
+    <message>
+        <source>grey: not counted (a score of 9 or more)</source>
+        <translation>grau: nicht gezählt (Resultat 9 oder mehr)</translation>
+    </message>
+    <message>
+        <source>hammer in the first end: %1</source>
+        <translation>Hammer im ersten End: %1</translation>
+    </message>
+    <message>
+        <source>hammer: %1</source>
+        <translation>Hammer: %1</translation>
+    </message>
+    <message>
+        <source>▲ in the corner: the hammer (last stone) of the end</source>
+        <translation>▲ in der Ecke: der Hammer (letzter Stein) des Ends</translation>
     </message>
 </context>
 </TS>

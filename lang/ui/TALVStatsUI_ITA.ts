@@ -790,6 +790,18 @@
 <context>
     <name>CPrintPreviewDialog</name>
     <message>
+        <source>The report could not be saved to the file %1.</source>
+        <translation>Non è stato possibile salvare il rapporto nel file %1.</translation>
+    </message>
+    <message>
+        <source>Export report as PDF</source>
+        <translation>Esporta il rapporto in PDF</translation>
+    </message>
+    <message>
+        <source>PDF documents (*.pdf)</source>
+        <translation>Documenti PDF (*.pdf)</translation>
+    </message>
+    <message>
         <source>The pages could not be saved to the file %1.</source>
         <translation>Impossibile salvare le pagine nel file %1.</translation>
     </message>
@@ -1923,6 +1935,10 @@ Ogni pagina può essere riaperta da sola in seguito dal menu Partita.</translati
 <context>
     <name>MainWindow</name>
     <message>
+        <source>Export report as P&amp;DF…</source>
+        <translation>Esporta il rapporto in PD&amp;F…</translation>
+    </message>
+    <message>
         <source>Export s&amp;hot data…</source>
         <translation>Esporta i &amp;dati dei tiri…</translation>
     </message>
@@ -2840,6 +2856,153 @@ Nessuna tabella è stata scritta.</translation>
 The tables in %2 are as they were.</source>
         <translation>Le tabelle non possono essere scritte: %1
 Le tabelle in %2 sono invariate.</translation>
+    </message>
+</context>
+<context>
+    <name>CoachReport</name>
+    <message>
+        <source>%1 : %2, not counted</source>
+        <translation>%1 : %2, non contato</translation>
+    </message>
+    <message>
+        <source>%1 scores %2</source>
+        <translation>%1 segna %2</translation>
+    </message>
+    <message>
+        <source>Blank ends with hammer</source>
+        <translation>End nulli con il martello</translation>
+    </message>
+    <message>
+        <source>By position</source>
+        <translation>Per posizione</translation>
+    </message>
+    <message>
+        <source>By team: %1</source>
+        <translation>Per squadra: %1</translation>
+    </message>
+    <message>
+        <source>Coach&apos;s report</source>
+        <translation>Rapporto dell&apos;allenatore</translation>
+    </message>
+    <message>
+        <source>Diagram of percentages</source>
+        <translation>Diagramma delle percentuali</translation>
+    </message>
+    <message>
+        <source>E%1</source>
+        <translation>E%1</translation>
+    </message>
+    <message>
+        <source>E: extra end</source>
+        <translation>E: end supplementare</translation>
+    </message>
+    <message>
+        <source>End %1</source>
+        <translation>End %1</translation>
+    </message>
+    <message>
+        <source>End efficiency</source>
+        <translation>Efficienza degli end</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>Ends with hammer</source>
+        <translation>End con il martello</translation>
+    </message>
+    <message>
+        <source>Ends without hammer</source>
+        <translation>End senza martello</translation>
+    </message>
+    <message>
+        <source>Final score</source>
+        <translation>Punteggio finale</translation>
+    </message>
+    <message>
+        <source>Force efficiency</source>
+        <translation>Efficienza nel forzare</translation>
+    </message>
+    <message>
+        <source>Hammer efficiency</source>
+        <translation>Efficienza con il martello</translation>
+    </message>
+    <message>
+        <source>Line score</source>
+        <translation>Tabellone</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Pagina %1 di %2</translation>
+    </message>
+    <message>
+        <source>Score after end %1</source>
+        <translation>Punteggio dopo l&apos;end %1</translation>
+    </message>
+    <message>
+        <source>Scored 1 with hammer</source>
+        <translation>1 punto con il martello</translation>
+    </message>
+    <message>
+        <source>Scored 2 with hammer</source>
+        <translation>2 punti con il martello</translation>
+    </message>
+    <message>
+        <source>Scored 3 or more with hammer</source>
+        <translation>3 o più punti con il martello</translation>
+    </message>
+    <message>
+        <source>Steal defence</source>
+        <translation>Difesa dai punti rubati</translation>
+    </message>
+    <message>
+        <source>Steal efficiency</source>
+        <translation>Efficienza nel rubare</translation>
+    </message>
+    <message>
+        <source>Steals</source>
+        <translation>Punti rubati</translation>
+    </message>
+    <message>
+        <source>Stolen against: 1</source>
+        <translation>Punti rubati subiti: 1</translation>
+    </message>
+    <message>
+        <source>Stolen against: 2 or more</source>
+        <translation>Punti rubati subiti: 2 o più</translation>
+    </message>
+    <message>
+        <source>The diagram shows two ends or more.</source>
+        <translation>Il diagramma mostra due o più end.</translation>
+    </message>
+    <message>
+        <source>The lie after each end</source>
+        <translation>I sassi dopo ogni end</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Totale</translation>
+    </message>
+    <message>
+        <source>blank end</source>
+        <translation>end nullo</translation>
+    </message>
+    <message>
+        <source>grey: not counted (a score of 9 or more)</source>
+        <translation>grigio: non contato (punteggio di 9 o più)</translation>
+    </message>
+    <message>
+        <source>hammer in the first end: %1</source>
+        <translation>martello nel primo end: %1</translation>
+    </message>
+    <message>
+        <source>hammer: %1</source>
+        <translation>martello: %1</translation>
+    </message>
+    <message>
+        <source>▲ in the corner: the hammer (last stone) of the end</source>
+        <translation>▲ nell&apos;angolo: il martello (ultimo sasso) dell&apos;end</translation>
     </message>
 </context>
 </TS>

@@ -13,6 +13,7 @@
 #include "core/record/Vocabulary.h"
 
 #include "support/PdfPages.h"
+#include "support/ReportGame.h"
 #include "support/ScriptedEntryDialogs.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TestSettings.h"
@@ -20,6 +21,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QMenu>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QTimer>
@@ -145,4 +147,47 @@ TEST_F(PrintCommandsTest, PrintPreviewCommandOpensThePreview)
     });
     EXPECT_TRUE(controller.Command(EntryCommand::PrintPreview));
     EXPECT_EQ(shownPages, 2);
+}
+
+// File › Export report as PDF… proposes the game's name beside the game and
+// writes the coach's report whole; a file that cannot be written is reported,
+// a cancelled dialog writes nothing.
+TEST_F(PrintCommandsTest, ExportReportCommandWritesTheReport)
+{
+    CTALVStatsDoc saved;
+    ReportGame::fill(saved);
+    const QString game = files_.filePath(QStringLiteral("final.cus"));
+    ASSERT_TRUE(saved.SaveAs(game, prompts_));
+    StartOptions options;
+    options.files = {game};
+    const StartedProgram program = startProgram(prompts_, options);
+    ASSERT_TRUE(program.window);
+    QAction* command = program.window->commandAction(EntryCommand::ExportReport);
+    ASSERT_TRUE(command);
+    const auto* file = program.window->findChild<QMenu*>(QStringLiteral("fileMenu"));
+    ASSERT_TRUE(file);
+    EXPECT_TRUE(file->actions().contains(command));
+
+    const QString out = files_.filePath(QStringLiteral("report.pdf"));
+    prompts_.savePaths = {out};
+    prompts_.proposedSavePaths.clear();
+    prompts_.messages.clear();
+    command->trigger();
+    EXPECT_EQ(prompts_.proposedSavePaths,
+              QStringList{files_.filePath(QStringLiteral("final.pdf"))});
+    QFile written(out);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    const QByteArray pdf = written.readAll();
+    written.close();
+    EXPECT_EQ(pdfPageCount(pdf), 7);
+
+    prompts_.savePaths = {files_.filePath(QStringLiteral("missing/report.pdf"))};
+    command->trigger();
+    ASSERT_EQ(prompts_.messages.size(), 1);
+    EXPECT_TRUE(prompts_.messages.first().contains(QStringLiteral("missing/report.pdf")));
+
+    ASSERT_TRUE(QFile::remove(out));
+    command->trigger(); // cancelled
+    EXPECT_FALSE(QFile::exists(out));
+    EXPECT_EQ(prompts_.messages.size(), 1);
 }

@@ -71,6 +71,8 @@ inline constexpr int Statistics = 32118, Diagram = 32117, Analysis = 32112, Comm
 // The line score of the game with each team's end efficiency and the pace.
 inline constexpr int LineScore = 33001;
 inline constexpr int Print = 57607, PrintPreview = 57609;
+// The coach's report written to a PDF file.
+inline constexpr int ExportReport = 33003;
 // The set-up wizard, whole and by page (1..7), back to set-up, the summary.
 inline constexpr int SetUpGame = 32057, SetupCategory = 32042, SetupCompetition = 32043,
                      SetupTeams = 32060, SetupPlayers = 32053, SetupStoneColours = 32047,

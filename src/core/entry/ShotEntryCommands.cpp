@@ -173,6 +173,7 @@ CommandState ShotEntryController::UpdateCommand(int id) const
     case CommentListing:
     case Print:
     case PrintPreview:
+    case EntryCommand::ExportReport:
         return offered(state > kSetUpState);
     case TournamentStatistics:
         return offered(true);
@@ -378,6 +379,7 @@ bool ShotEntryController::Command(int id)
     case EntryCommand::LineScore:
     case Print:
     case PrintPreview:
+    case EntryCommand::ExportReport:
     case DatabaseOptions:
         if (view_)
             view_->openWindow(id);

@@ -310,12 +310,14 @@ public:
             if (!nextPage())
                 return false;
             Table shown = team;
-            shown.title = text("By team: %1").arg(team.title);
+            shown.title = text(QT_TRANSLATE_NOOP("CoachReport", "By team: %1")).arg(team.title);
             tablePage(title, {shown});
         }
         if (!nextPage())
             return false;
-        tablePage(title + QStringLiteral(" – ") + text("By position"), byPosition(game_));
+        tablePage(title + QStringLiteral(" – ") +
+                      text(QT_TRANSLATE_NOOP("CoachReport", "By position")),
+                  byPosition(game_));
         const int perPage = grid_.perPage();
         for (std::size_t first = 0; first < houses_.size(); first += std::size_t(perPage)) {
             if (!nextPage())
@@ -385,7 +387,8 @@ private:
         p_.setPen(QPen(kRule, 0));
         p_.drawLine(page_.left(), r.top() - mm(1), page_.right(), r.top() - mm(1));
         p_.setPen(kSubtle);
-        const QString pageText = text("Page %1 of %2").arg(number_).arg(pages_);
+        const QString pageText =
+            text(QT_TRANSLATE_NOOP("CoachReport", "Page %1 of %2")).arg(number_).arg(pages_);
         const int pageWidth = p_.fontMetrics().horizontalAdvance(pageText) + mm(4);
         drawLine(QRect(r.left(), r.top(), r.width() - pageWidth, h), name_);
         p_.drawText(r, Qt::AlignRight | Qt::AlignVCenter, pageText);
@@ -403,7 +406,8 @@ private:
         p_.setPen(kSubtle);
         p_.setFont(reportFont(9));
         int h = p_.fontMetrics().height();
-        drawLine(QRect(page_.left(), y, page_.width(), h), text("Coach's report"));
+        drawLine(QRect(page_.left(), y, page_.width(), h),
+                 text(QT_TRANSLATE_NOOP("CoachReport", "Coach's report")));
         y += h;
 
         p_.setPen(Qt::black);
@@ -431,8 +435,9 @@ private:
         p_.setPen(kSubtle);
         h = p_.fontMetrics().height();
         const QString state = game_.GameState >= 8
-                                  ? text("Final score")
-                                  : text("Score after %n end(s)", nullptr, int(score_.ends.size()));
+                                  ? text(QT_TRANSLATE_NOOP("CoachReport", "Final score"))
+                                  : text(QT_TRANSLATE_NOOP("CoachReport", "Score after end %1"))
+                                        .arg(score_.ends.size());
         QString when;
         const QDateTime date = fields_.GameDate.toDateTime();
         if (date.isValid())
@@ -455,15 +460,9 @@ private:
         footer();
     }
 
-    static QString text(const char* source, const char* disambiguation, int n)
-    {
-        return QCoreApplication::translate("CoachReport", source, disambiguation, n);
-    }
-    static QString text(const char* source) { return CoachReport::text(source); }
-
     void lineScore(int& y)
     {
-        section(text("Line score"), y);
+        section(text(QT_TRANSLATE_NOOP("CoachReport", "Line score")), y);
         const int ends = int(score_.ends.size());
         p_.setFont(reportFont(9));
         const int rowHeight = p_.fontMetrics().height() + mm(2.2);
@@ -481,14 +480,17 @@ private:
         p_.fillRect(QRect(page_.left(), y, right - page_.left(), rowHeight), kHeaderFill);
         p_.setFont(reportFont(9, true));
         p_.setPen(Qt::black);
-        drawLine(QRect(page_.left() + mm(1.5), y, nameWidth - mm(2), rowHeight), text("End"));
+        drawLine(QRect(page_.left() + mm(1.5), y, nameWidth - mm(2), rowHeight),
+                 text(QT_TRANSLATE_NOOP("CoachReport", "End")));
         int extra = 0;
         for (int i = 0; i < ends; ++i) {
             const LineScoreEnd& e = score_.ends[std::size_t(i)];
-            const QString label = e.extra ? text("E%1").arg(++extra) : QString::number(e.number);
+            const QString label = e.extra
+                                      ? text(QT_TRANSLATE_NOOP("CoachReport", "E%1")).arg(++extra)
+                                      : QString::number(e.number);
             p_.drawText(endRect(i, y), Qt::AlignCenter, label);
         }
-        p_.drawText(totalHeader, Qt::AlignCenter, text("Total"));
+        p_.drawText(totalHeader, Qt::AlignCenter, text(QT_TRANSLATE_NOOP("CoachReport", "Total")));
         y += rowHeight;
 
         for (int slot = 0; slot < 2; ++slot) {
@@ -536,14 +538,16 @@ private:
         p_.drawRect(QRect(page_.left(), top, right - page_.left(), y - top));
         y += mm(1.5);
 
-        QStringList legend{text("▲ in the corner: the hammer (last stone) of the end")};
+        QStringList legend{text(QT_TRANSLATE_NOOP(
+            "CoachReport", "▲ in the corner: the hammer (last stone) of the end"))};
         if (score_.extraEnds > 0)
-            legend << text("E: extra end");
+            legend << text(QT_TRANSLATE_NOOP("CoachReport", "E: extra end"));
         if (std::any_of(score_.ends.begin(), score_.ends.end(),
                         [](const LineScoreEnd& e) { return !e.counted; }))
-            legend << text("grey: not counted (a score of 9 or more)");
+            legend << text(
+                QT_TRANSLATE_NOOP("CoachReport", "grey: not counted (a score of 9 or more)"));
         if (score_.firstEndHammer >= 0)
-            legend << text("hammer in the first end: %1")
+            legend << text(QT_TRANSLATE_NOOP("CoachReport", "hammer in the first end: %1"))
                           .arg(score_.teams[std::size_t(score_.firstEndHammer)].name);
         p_.setFont(reportFont(8));
         p_.setPen(kSubtle);
@@ -557,7 +561,7 @@ private:
 
     void efficiency(int& y)
     {
-        section(text("End efficiency"), y);
+        section(text(QT_TRANSLATE_NOOP("CoachReport", "End efficiency")), y);
         const EndEfficiency& a = score_.teams[0].efficiency;
         const EndEfficiency& b = score_.teams[1].efficiency;
         const auto count = [](int n) { return QString::number(n); };
@@ -568,29 +572,32 @@ private:
             bool ratio;
         };
         const std::vector<Line> lines{
-            {text("Ends with hammer"), count(a.hammerEnds), count(b.hammerEnds), false},
-            {text("Blank ends with hammer"), count(a.blanksWithHammer), count(b.blanksWithHammer),
+            {text(QT_TRANSLATE_NOOP("CoachReport", "Ends with hammer")), count(a.hammerEnds),
+             count(b.hammerEnds), false},
+            {text(QT_TRANSLATE_NOOP("CoachReport", "Blank ends with hammer")),
+             count(a.blanksWithHammer), count(b.blanksWithHammer), false},
+            {text(QT_TRANSLATE_NOOP("CoachReport", "Scored 1 with hammer")),
+             count(a.scoredOneWithHammer), count(b.scoredOneWithHammer), false},
+            {text(QT_TRANSLATE_NOOP("CoachReport", "Scored 2 with hammer")),
+             count(a.scoredTwoWithHammer), count(b.scoredTwoWithHammer), false},
+            {text(QT_TRANSLATE_NOOP("CoachReport", "Scored 3 or more with hammer")),
+             count(a.scoredThreeOrMoreWithHammer), count(b.scoredThreeOrMoreWithHammer), false},
+            {text(QT_TRANSLATE_NOOP("CoachReport", "Stolen against: 1")), count(a.stolenOneAgainst),
+             count(b.stolenOneAgainst), false},
+            {text(QT_TRANSLATE_NOOP("CoachReport", "Stolen against: 2 or more")),
+             count(a.stolenTwoOrMoreAgainst), count(b.stolenTwoOrMoreAgainst), false},
+            {text(QT_TRANSLATE_NOOP("CoachReport", "Ends without hammer")),
+             count(a.endsWithoutHammer), count(b.endsWithoutHammer), false},
+            {text(QT_TRANSLATE_NOOP("CoachReport", "Steals")), count(a.steals), count(b.steals),
              false},
-            {text("Scored 1 with hammer"), count(a.scoredOneWithHammer),
-             count(b.scoredOneWithHammer), false},
-            {text("Scored 2 with hammer"), count(a.scoredTwoWithHammer),
-             count(b.scoredTwoWithHammer), false},
-            {text("Scored 3 or more with hammer"), count(a.scoredThreeOrMoreWithHammer),
-             count(b.scoredThreeOrMoreWithHammer), false},
-            {text("Stolen against: 1"), count(a.stolenOneAgainst), count(b.stolenOneAgainst),
-             false},
-            {text("Stolen against: 2 or more"), count(a.stolenTwoOrMoreAgainst),
-             count(b.stolenTwoOrMoreAgainst), false},
-            {text("Ends without hammer"), count(a.endsWithoutHammer), count(b.endsWithoutHammer),
-             false},
-            {text("Steals"), count(a.steals), count(b.steals), false},
-            {text("Hammer efficiency"), ratioText(a.hammerEfficiency()),
-             ratioText(b.hammerEfficiency()), true},
-            {text("Force efficiency"), ratioText(a.forceEfficiency()),
-             ratioText(b.forceEfficiency()), true},
-            {text("Steal efficiency"), ratioText(a.stealEfficiency()),
-             ratioText(b.stealEfficiency()), true},
-            {text("Steal defence"), ratioText(a.stealDefence()), ratioText(b.stealDefence()), true},
+            {text(QT_TRANSLATE_NOOP("CoachReport", "Hammer efficiency")),
+             ratioText(a.hammerEfficiency()), ratioText(b.hammerEfficiency()), true},
+            {text(QT_TRANSLATE_NOOP("CoachReport", "Force efficiency")),
+             ratioText(a.forceEfficiency()), ratioText(b.forceEfficiency()), true},
+            {text(QT_TRANSLATE_NOOP("CoachReport", "Steal efficiency")),
+             ratioText(a.stealEfficiency()), ratioText(b.stealEfficiency()), true},
+            {text(QT_TRANSLATE_NOOP("CoachReport", "Steal defence")), ratioText(a.stealDefence()),
+             ratioText(b.stealDefence()), true},
         };
         p_.setFont(reportFont(9));
         const int rowHeight = p_.fontMetrics().height() + mm(1.4);
@@ -637,7 +644,7 @@ private:
 
     void diagram(int& y)
     {
-        section(text("Diagram of percentages"), y);
+        section(text(QT_TRANSLATE_NOOP("CoachReport", "Diagram of percentages")), y);
         const QRect area(page_.left(), y, page_.width(), contentBottom() - y);
         const CStatsData stats(game_);
         const Diagram::DiagramData data =
@@ -646,7 +653,7 @@ private:
             p_.setFont(reportFont(9));
             p_.setPen(kSubtle);
             drawLine(QRect(area.left(), area.top(), area.width(), p_.fontMetrics().height()),
-                     text("The diagram shows two ends or more."));
+                     text(QT_TRANSLATE_NOOP("CoachReport", "The diagram shows two ends or more.")));
             return;
         }
         // Drawn at about 200 dots per inch and scaled up: its lines of one
@@ -791,19 +798,25 @@ private:
         const auto name = [&](int slot) { return score_.teams[std::size_t(slot)].name; };
         QString what;
         if (!e.counted)
-            what = text("%1 : %2, not counted").arg(e.score[0]).arg(e.score[1]);
+            what = text(QT_TRANSLATE_NOOP("CoachReport", "%1 : %2, not counted"))
+                       .arg(e.score[0])
+                       .arg(e.score[1]);
         else if (e.blank())
-            what = text("blank end");
+            what = text(QT_TRANSLATE_NOOP("CoachReport", "blank end"));
         else {
             const int scorer = e.score[0] > 0 ? 0 : 1;
-            what = text("%1 scores %2").arg(name(scorer)).arg(e.score[std::size_t(scorer)]);
+            what = text(QT_TRANSLATE_NOOP("CoachReport", "%1 scores %2"))
+                       .arg(name(scorer))
+                       .arg(e.score[std::size_t(scorer)]);
         }
-        return what + QStringLiteral("  ·  ") + text("hammer: %1").arg(name(e.hammerSlot));
+        return what + QStringLiteral("  ·  ") +
+               text(QT_TRANSLATE_NOOP("CoachReport", "hammer: %1")).arg(name(e.hammerSlot));
     }
 
     void housePage(std::size_t first, std::size_t last)
     {
-        int top = heading(text("The lie after each end"), page_.top());
+        int top =
+            heading(text(QT_TRANSLATE_NOOP("CoachReport", "The lie after each end")), page_.top());
         const int gap = mm(kHouseGapMm);
         const int caption = mm(kCaptionMm);
         const int width = mm(grid_.widthMm);
@@ -826,7 +839,7 @@ private:
             p_.save();
             p_.setFont(reportFont(9, true));
             p_.setPen(Qt::black);
-            const QString endText = text("End %1").arg(e.number);
+            const QString endText = text(QT_TRANSLATE_NOOP("CoachReport", "End %1")).arg(e.number);
             const int endWidth = p_.fontMetrics().horizontalAdvance(endText) + mm(2);
             drawLine(QRect(at.x(), at.y(), endWidth, caption), endText);
             p_.setFont(reportFont(8));
@@ -933,7 +946,8 @@ QByteArray pdf(const CGame& game, const DocumentFields& fields, const QString& n
     {
         QPdfWriter writer(&buffer);
         writer.setPageLayout(pageLayout(paper));
-        writer.setTitle(text("Coach's report") + QStringLiteral(": ") + teamsOf(game));
+        writer.setTitle(text(QT_TRANSLATE_NOOP("CoachReport", "Coach's report")) +
+                        QStringLiteral(": ") + teamsOf(game));
         writer.setCreator(QLatin1String(HouseOwnerMark));
         painted = paint(writer, game, fields, name, paper);
     } // the writer completes the document when it goes

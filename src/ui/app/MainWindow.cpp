@@ -247,6 +247,8 @@ void MainWindow::buildMenus()
     print->setShortcut(QKeySequence::Print);
     file->addAction(print);
     file->addAction(makeCommand(EntryCommand::PrintPreview, tr("Print pre&view…"), false, nullptr));
+    file->addAction(
+        makeCommand(EntryCommand::ExportReport, tr("Export report as P&DF…"), false, nullptr));
     file->addSeparator();
     // Two records of a game are compared from their files: no game need be open.
     QAction* compareRecords = file->addAction(tr("Compare s&tatisticians…"));

@@ -1,9 +1,12 @@
 #include "PrintCommands.h"
 
 #include "core/base/Prompts.h"
+#include "core/base/Settings.h"
+#include "core/base/SettingsKeys.h"
 #include "core/base/WholeFile.h"
 #include "core/entry/ShotEntry.h"
 #include "core/files/Document.h"
+#include "core/print/CoachReport.h"
 #include "core/print/PrintReview.h"
 #include "core/print/ScoreSheet.h"
 #include "ui/app/SplitFrame.h"
@@ -11,6 +14,8 @@
 #include "ui/house/HouseView.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
@@ -104,6 +109,35 @@ void print(CSplitFrame& frame)
     if (dialog.exec() != QDialog::Accepted)
         return;
     printTo(printer, controller, frame.prompts(), &frame.house().controller());
+}
+
+bool exportReport(const CTALVStatsDoc& document, Prompts& prompts)
+{
+    const QFileInfo game(document.path());
+    const QString name = document.path().isEmpty() ? QString() : game.completeBaseName();
+    const QString folder =
+        document.path().isEmpty() ? Settings::read(Key::Setup::Path) : game.absolutePath();
+    const QString proposed = QDir(folder).filePath(
+        (name.isEmpty() ? documentName(document.game()) : name) + QStringLiteral(".pdf"));
+    const QString path =
+        prompts.askSavePath(proposed, CPrintPreviewDialog::tr("PDF documents (*.pdf)"),
+                            QStringLiteral("pdf"), CPrintPreviewDialog::tr("Export report as PDF"));
+    if (path.isEmpty())
+        return false;
+    const QByteArray pdf =
+        CoachReport::pdf(document.game(), document.fields(), name, CoachReport::defaultPaper());
+    if (pdf.isEmpty() || !WholeFile::save(path, pdf).ok()) {
+        prompts.message(
+            CPrintPreviewDialog::tr("The report could not be saved to the file %1.").arg(path),
+            Prompts::Icon::Error);
+        return false;
+    }
+    return true;
+}
+
+void exportReport(CSplitFrame& frame)
+{
+    exportReport(frame.document(), frame.prompts());
 }
 
 void preview(CSplitFrame& frame)

@@ -4,6 +4,7 @@
 
 class CHouseController;
 class CSplitFrame;
+class CTALVStatsDoc;
 class Prompts;
 class QPrinter;
 class ShotEntryController;
@@ -24,6 +25,13 @@ void preview(CSplitFrame& frame);
 // dragged stones are kept), or null.
 bool printTo(QPrinter& printer, ShotEntryController& controller, Prompts& prompts,
              const CHouseController* house = nullptr);
+
+// Export report as PDF: asks where, proposing the game's name with ".pdf"
+// beside the game (or in the games folder), and writes the coach's report
+// there whole, on the system locale's paper. False when cancelled or, after
+// telling the user, when the file could not be written.
+bool exportReport(const CTALVStatsDoc& document, Prompts& prompts);
+void exportReport(CSplitFrame& frame);
 
 } // namespace PrintCommands
 

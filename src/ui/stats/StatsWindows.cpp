@@ -39,6 +39,9 @@ void open(int commandId, CSplitFrame& frame)
     case EntryCommand::PrintPreview:
         PrintCommands::preview(frame);
         return;
+    case EntryCommand::ExportReport:
+        PrintCommands::exportReport(frame);
+        return;
     default:
         return;
     }
