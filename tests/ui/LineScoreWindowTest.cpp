@@ -261,7 +261,7 @@ TEST_F(LineScoreWindowTest, TheMenuCommandShowsTheFiguresOfTheGame)
             lengths.append(ends->item(row, 0)->text());
         EXPECT_EQ(lengths, QStringList({"8:00", "5:20", "-", "-", "-", "-", "-", "-", "-"}));
         EXPECT_EQ(headerTexts(*ends, Qt::Vertical),
-                  QStringList({"1", "2", "3", "4", "5", "6", "7", "8", "9"}));
+                  QStringList({"1", "2", "3", "4", "5", "6", "7", "8", "E1"}));
         QTableWidget* teams = tableNamed(*window, QStringLiteral("Pace of the teams"));
         ASSERT_TRUE(teams);
         EXPECT_EQ(headerTexts(*teams, Qt::Vertical),

@@ -94,6 +94,17 @@ QString teamName(const LineScoreTeam& team, int slot)
     return CLineScoreDialog::tr("Team %1").arg(slot + 1);
 }
 
+// The ends as the scoreboard heads them: 1, 2, … and E1, E2, … for extra ends.
+QStringList endHeadings(const GameLineScore& score)
+{
+    QStringList headings;
+    for (const LineScoreEnd& end : score.ends) {
+        headings.append(end.extra ? CLineScoreDialog::tr("E%1").arg(end.number - score.regularEnds)
+                                  : QString::number(end.number));
+    }
+    return headings;
+}
+
 QLabel* buddyLabel(QWidget* parent, const QString& text, QWidget* buddy)
 {
     auto* label = new QLabel(text, parent);
@@ -171,11 +182,7 @@ void CLineScoreDialog::fillLineScore(const GameLineScore& score)
     const int ends = int(score.ends.size());
     lineScore_->setRowCount(2);
     lineScore_->setColumnCount(ends + 1);
-    QStringList columns;
-    for (const LineScoreEnd& end : score.ends) {
-        columns.append(end.extra ? tr("E%1").arg(end.number - score.regularEnds)
-                                 : QString::number(end.number));
-    }
+    QStringList columns = endHeadings(score);
     columns.append(tr("Total"));
     lineScore_->setHorizontalHeaderLabels(columns);
     lineScore_->setVerticalHeaderLabels({teamName(score.teams[0], 0), teamName(score.teams[1], 1)});
@@ -246,9 +253,10 @@ void CLineScoreDialog::fillEfficiency(const GameLineScore& score)
 
 void CLineScoreDialog::fillPace(const GameLineScore& score, const GamePace& pace)
 {
+    const QStringList headings = endHeadings(score);
     QStringList ends, lengths;
     for (const EndPace& end : pace.ends) {
-        ends.append(QString::number(end.number));
+        ends.append(headings.value(end.number - 1, QString::number(end.number)));
         lengths.append(durationText(end.seconds));
     }
     fillRows(*endPace_, {tr("End length")}, ends, {lengths});

@@ -257,10 +257,8 @@ void CTournamentStatsDialog::showLineScore()
             unread.append(tr("%1: %2 no longer plays in this game").arg(file, form.team));
             continue;
         }
-        // The followed team goes by the tournament's name, whatever the file calls it.
-        GameLineScore score = lineScoreOf(game);
-        score.teams[std::size_t(side)].name = form.team;
-        form.add(score, QFileInfo(added.path).fileName());
+        // The side the user chose counts, whatever the file calls the team.
+        form.add(lineScoreOf(game), side, QFileInfo(added.path).fileName());
     }
     CTournamentLineScoreDialog window(form, unread, this);
     runWindow(window);
