@@ -167,3 +167,32 @@ TEST_F(CoachReportTest, TablesCarryTheReportsFigures)
     EXPECT_EQ(byPosition[0].columns[3], game.Teams[1].Players[3].Text);       // the fourths
     EXPECT_EQ(byPosition[1].rows[0].cells[3], stats.GetPercentText(1, 0, 0)); // Oslo's lead
 }
+
+// A mixed-doubles game: two players a team, the report by position is the
+// teams' table alone, and the houses start after the positioned stones.
+TEST_F(CoachReportTest, MixedDoublesHasTwoPlayersATeam)
+{
+    NewGameOptions options;
+    options.MixedDoubles = true;
+    CGame game(options);
+    game.SetGameState(6);
+    for (int shot = 0; game.RecordEnd < 3; ++shot) {
+        CStone& stone = game.currentStone();
+        stone.Task = shot % 11;
+        stone.Handle = shot % 2;
+        stone.Points = 2 + shot % 3;
+        stone.Positions[0] = {700 + 10 * shot, 900};
+        game.NextStone();
+    }
+    const std::vector<CoachReport::Table> byTeam = CoachReport::tablesByTeam(game);
+    ASSERT_EQ(byTeam.size(), 2u);
+    EXPECT_EQ(byTeam[0].columns.size(), 3u);
+    const std::vector<CoachReport::Table> byPosition = CoachReport::tablesByPosition(game);
+    ASSERT_EQ(byPosition.size(), 1u);
+    EXPECT_EQ(byPosition[0].columns.size(), 2u);
+
+    const QByteArray pdf =
+        CoachReport::pdf(game, DocumentFields{}, QString(), CoachReport::Paper::A4);
+    EXPECT_EQ(CoachReport::pageCount(game, CoachReport::Paper::A4), 4 + 1);
+    EXPECT_EQ(pdfPageCount(pdf), 4 + 1);
+}
