@@ -454,6 +454,10 @@ void stoneRows(TableSink& sink, int id, const CGame& game, const PlayedStone& pl
             continue;
         const int teamSlot = i / CEnd::StonesPerTeam;
         const int teamStone = i % CEnd::StonesPerTeam;
+        // A mixed-doubles team has six stones: records 0 and 1 are no stone
+        // of the game (kept out of play), record 2 is the positioned one.
+        if (mixedDoubles && teamStone < 2)
+            continue;
         PlayedStone owner;
         owner.delivery = 2 * teamStone + ((teamSlot ^ end.FirstThrowerFlag) & 1);
         const int number = PlayedStones::stoneNumber(owner, mixedDoubles);

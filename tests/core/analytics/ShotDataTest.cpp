@@ -309,6 +309,46 @@ TEST_F(ShotDataTest, RowsCarryTheGameAsRecorded)
     EXPECT_TRUE(found);
 }
 
+TEST_F(ShotDataTest, MixedDoublesStonesAreTheDeliveredAndThePositionedOnes)
+{
+    NewGameOptions options;
+    options.MixedDoubles = true;
+    DocumentFields fields;
+    CGame game{options};
+    game.GameState = 6;
+    game.setCurrentPosition({0, 1, 1, 0});
+    game.setRecordingPosition(game.currentPosition());
+    game.PlacePositionedStones(0, PositionedStoneSettings{});
+    for (int i = 0; i < 3; ++i) {
+        game.currentStone().Task = 0;
+        game.NextStone();
+    }
+    const QString path = files_.filePath(QStringLiteral("doubles.cus"));
+    ASSERT_TRUE(writeGameFile(path, fields, game).ok);
+    const QString folder = files_.filePath(QStringLiteral("out"));
+    ASSERT_EQ(exportTo(folder, {path}, ShotData::Format::Json).status,
+              ShotData::Result::Status::Written);
+
+    const QJsonArray shots = jsonTable(folder, ShotData::Table::Shots);
+    ASSERT_EQ(shots.size(), 3);
+    EXPECT_EQ(shots[0]["stone"], 1);
+    EXPECT_EQ(shots[2]["stone"], 3);
+    // After the first shot: the two positioned stones (no number of the end),
+    // and none of the places a mixed-doubles team does not use.
+    QList<QJsonObject> afterFirst;
+    for (const QJsonValue& row : jsonTable(folder, ShotData::Table::Stones)) {
+        if (row["shot"] == 1)
+            afterFirst.append(row.toObject());
+    }
+    ASSERT_EQ(afterFirst.size(), 2);
+    for (const QJsonObject& row : afterFirst) {
+        EXPECT_EQ(row["stone"], QJsonValue::Null);
+        EXPECT_EQ(row["in_play"], 1);
+        EXPECT_EQ(row["x"], 750);
+    }
+    EXPECT_NE(afterFirst[0]["team"], afterFirst[1]["team"]);
+}
+
 TEST_F(ShotDataTest, ManyGamesGiveOneSetOfTablesAndAnOpenGameGoesAsItStands)
 {
     const QString a = savedGame(QStringLiteral("a.cus"));
