@@ -114,7 +114,7 @@ TEST_F(PackageTest, ControlFieldsNameTheProgramItsVersionAndTheLibrariesItNeeds)
                     .contains(QRegularExpression(QStringLiteral("<[^@ ]+@[^> ]+>$"))));
     // Computed from the shared libraries of both programs.
     const QString depends = field(QStringLiteral("Depends"));
-    for (const char* library : {"libqt6core6", "libqt6gui6", "libqt6widgets6", "libc6"})
+    for (const char* library : {"libqt6core6", "libqt6gui6", "libqt6widgets6", "libc6", "libcsv3"})
         EXPECT_TRUE(depends.contains(QLatin1String(library))) << depends.toStdString();
     const QString description = field(QStringLiteral("Description"));
     EXPECT_GT(description.count(QLatin1Char('\n')), 3) << "a long description";
