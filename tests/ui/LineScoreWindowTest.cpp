@@ -349,6 +349,7 @@ TEST_F(LineScoreWindowTest, TheTournamentFormHasALinePerGameAndTheTotals)
                           rowTexts(*efficiency, row).join(u'|'));
         if (const QLabel* unread = form.findChild<QLabel*>(QStringLiteral("unread")))
             left = unread->text().split(u'\n');
+        QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("copy")), Qt::LeftButton);
     };
     QTest::mouseClick(window.lineScoreButton(), Qt::LeftButton);
 
@@ -370,6 +371,10 @@ TEST_F(LineScoreWindowTest, TheTournamentFormHasALinePerGameAndTheTotals)
                                    "Steal defence|1 / 8 = 12.5 %|1 / 10 = 10.0 %"}));
     ASSERT_EQ(left.size(), 2);
     EXPECT_TRUE(left[1].startsWith(QDir::toNativeSeparators(gone))) << left[1].toStdString();
+    // The copied text names it too.
+    EXPECT_TRUE(QGuiApplication::clipboard()->text().endsWith(QStringLiteral("\nLeft out:\n") +
+                                                              left[1] + u'\n'))
+        << QGuiApplication::clipboard()->text().toStdString();
 
     // Copy: what the command line prints for the team over the same files.
     ScriptedTournamentWindow named(prompts);

@@ -49,14 +49,15 @@ QTableWidgetItem* cell(const QString& text, Qt::Alignment alignment = Qt::AlignC
 constexpr Qt::Alignment kFigure = Qt::AlignRight | Qt::AlignVCenter;
 constexpr Qt::Alignment kName = Qt::AlignLeft | Qt::AlignVCenter;
 
-// A table that shows all its rows and columns at once: no higher than its
-// rows, its columns sharing the width.
+// The height of a table showing that many rows under its header.
 int rowsHeight(const QTableWidget& table, int rows)
 {
     return 2 * table.frameWidth() + table.horizontalHeader()->sizeHint().height() +
            rows * table.verticalHeader()->defaultSectionSize();
 }
 
+// A table that shows all its rows and columns at once: no higher than its
+// rows, its columns sharing the width.
 void showWhole(QTableWidget& table)
 {
     table.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -81,7 +82,6 @@ void fillRows(QTableWidget& table, const QStringList& columns, const QStringList
         for (int row = 0; row < int(rows.size()); ++row)
             table.setItem(row, column, cell(values[std::size_t(column)].value(row), kFigure));
     }
-    table.resizeColumnsToContents();
     table.horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
 }
 
@@ -248,7 +248,6 @@ void CLineScoreDialog::fillEfficiency(const GameLineScore& score)
              {LineScoreText::efficiencyValues(score.teams[0].efficiency),
               LineScoreText::efficiencyValues(score.teams[1].efficiency)});
     showWhole(*efficiency_);
-    efficiency_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
 }
 
 void CLineScoreDialog::fillPace(const GameLineScore& score, const GamePace& pace)
@@ -335,8 +334,11 @@ CTournamentLineScoreDialog::CTournamentLineScoreDialog(const TournamentForm& for
     layout->addWidget(buddyLabel(this, tr("&Games of the team"), games_));
     layout->addWidget(games_, 1);
     if (!unread.isEmpty()) {
-        auto* unreadLabel =
-            new QLabel(tr("Left out:") + QLatin1Char('\n') + unread.join(QLatin1Char('\n')), this);
+        // The games left out are named in the window and in the copied text.
+        const QString leftOut =
+            tr("Left out:") + QLatin1Char('\n') + unread.join(QLatin1Char('\n'));
+        text_ += QLatin1Char('\n') + leftOut + QLatin1Char('\n');
+        auto* unreadLabel = new QLabel(leftOut, this);
         unreadLabel->setObjectName(QStringLiteral("unread"));
         unreadLabel->setAccessibleName(tr("Games left out"));
         unreadLabel->setWordWrap(true);
