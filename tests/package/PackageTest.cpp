@@ -178,8 +178,8 @@ TEST_F(PackageTest, ManualPageRendersAndBashCompletesTheCommands)
         const char* offered;
     } cases[] = {
         {"talvstats-cli ",
-         "new show convert tags report tournament render diagram comments analysis print export "
-         "compare config"},
+         "new show convert tags report tournament ends render diagram comments analysis print pdf "
+         "export compare config"},
         {"talvstats-cli re", "report render"},
         {"talvstats-cli -", "-h --help"},
         {"talvstats-cli report a.cus --", "--view --visible"},
@@ -191,6 +191,8 @@ TEST_F(PackageTest, ManualPageRendersAndBashCompletesTheCommands)
         {"talvstats-cli compare a.cus b.cus --", "--json"},
         {"talvstats-cli export a.cus --", "--out --format"},
         {"talvstats-cli export a.cus --format ", "csv json"},
+        {"talvstats-cli pdf a.cus out.pdf --", "--paper"},
+        {"talvstats-cli pdf --paper ", "a4 letter"},
         {"talvstats-cli new ", ""},
         {"talvstats-cli show ", "a.cus b.CUB c.cis"},
     };

@@ -19,7 +19,6 @@
 #include <QTextOption>
 
 #include <algorithm>
-#include <cmath>
 
 namespace CoachReport {
 
@@ -294,7 +293,7 @@ public:
     Painter(QPainter& painter, QPagedPaintDevice& device, const CGame& game,
             const DocumentFields& fields, const QString& name, Paper paper)
         : p_(painter), device_(device), game_(game), fields_(fields),
-          name_(name.trimmed().isEmpty() ? teamsOf(game) : name), paper_(paper), units_(device),
+          name_(name.trimmed().isEmpty() ? teamsOf(game) : name), units_(device),
           page_(0, 0, device.width(), device.height()), score_(lineScoreOf(game)),
           houses_(housedEnds(game, score_)),
           grid_(gridFor(shownFeetOf(game, houses_), contentMm(paper))),
@@ -633,7 +632,7 @@ private:
             for (int slot = 0; slot < 2; ++slot) {
                 drawLine(QRect(page_.left() + labelWidth + slot * valueWidth + mm(1.5), y,
                                valueWidth - mm(3), rowHeight),
-                         values[slot], line.ratio ? Qt::AlignLeft : Qt::AlignLeft);
+                         values[slot]);
             }
             y += rowHeight;
         }
@@ -877,7 +876,6 @@ private:
     const CGame& game_;
     const DocumentFields& fields_;
     QString name_;
-    Paper paper_;
     Units units_;
     QRect page_;
     GameLineScore score_;
