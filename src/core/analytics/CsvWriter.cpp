@@ -27,14 +27,8 @@ bool needsQuotes(const QByteArray& utf8)
     }
     return false;
 }
-} // namespace
 
-void CsvWriter::separate()
-{
-    if (rowStarted_)
-        out_.append(',');
-    rowStarted_ = true;
-}
+} // namespace
 
 void CsvWriter::text(QStringView value)
 {
@@ -45,37 +39,36 @@ void CsvWriter::text(const QByteArray& utf8)
 {
     separate();
     if (!needsQuotes(utf8)) {
-        out_.append(utf8);
+        row_.append(utf8.constData(), std::size_t(utf8.size()));
         return;
     }
     // The quoted form is at most twice the text and the two quotes.
-    const qsizetype at = out_.size();
-    out_.resize(at + 2 * utf8.size() + 2);
-    const std::size_t written = csv_write2(out_.data() + at, std::size_t(out_.size() - at),
-                                           utf8.constData(), std::size_t(utf8.size()), '"');
-    out_.resize(at + qsizetype(written));
+    const std::size_t at = row_.size();
+    row_.resize(at + 2 * std::size_t(utf8.size()) + 2);
+    const std::size_t written = csv_write2(row_.data() + at, row_.size() - at, utf8.constData(),
+                                           std::size_t(utf8.size()), '"');
+    row_.resize(at + written);
 }
 
 void CsvWriter::integer(qint64 value)
 {
-    // The separator and the digits in one append.
-    char field[24];
-    char* at = field;
-    if (rowStarted_)
-        *at++ = ',';
-    rowStarted_ = true;
-    at = std::to_chars(at, field + sizeof field, value).ptr;
-    out_.append(field, at - field);
+    separate();
+    char digits[24];
+    const char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    row_.append(digits, std::size_t(end - digits));
 }
 
 void CsvWriter::fixed(qint64 scaled, int decimals)
 {
+    separate();
+    char digits[48];
+    const char* end = formatFixed(digits, scaled, decimals);
+    row_.append(digits, std::size_t(end - digits));
+}
+
+char* CsvWriter::formatFixed(char* at, qint64 scaled, int decimals)
+{
     Q_ASSERT(decimals >= 0 && decimals <= 18);
-    char field[48];
-    char* at = field;
-    if (rowStarted_)
-        *at++ = ',';
-    rowStarted_ = true;
     if (scaled < 0)
         *at++ = '-';
     // In unsigned arithmetic, so that the most negative value has a magnitude too.
@@ -83,7 +76,7 @@ void CsvWriter::fixed(qint64 scaled, int decimals)
     quint64 unit = 1;
     for (int i = 0; i < decimals; ++i)
         unit *= 10;
-    at = std::to_chars(at, field + sizeof field, magnitude / unit).ptr;
+    at = std::to_chars(at, at + 24, magnitude / unit).ptr;
     if (decimals > 0) {
         *at++ = '.';
         quint64 fraction = magnitude % unit;
@@ -93,11 +86,13 @@ void CsvWriter::fixed(qint64 scaled, int decimals)
         }
         at += decimals;
     }
-    out_.append(field, at - field);
+    return at;
 }
 
 void CsvWriter::endRow()
 {
-    out_.append("\r\n", 2);
-    rowStarted_ = false;
+    row_.append("\r\n", 2);
+    out_.append(row_.data(), qsizetype(row_.size()));
+    row_.clear(); // the room stays for the next row
+    started_ = false;
 }

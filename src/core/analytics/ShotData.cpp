@@ -189,9 +189,8 @@ public:
         if (!json_)
             return csv_.fixed(scaled, decimals);
         // The same digits as in CSV: a JSON number.
-        QByteArray digits;
-        CsvWriter(digits).fixed(scaled, decimals);
-        buffer_.append(digits);
+        char digits[48];
+        buffer_.append(digits, CsvWriter::formatFixed(digits, scaled, decimals) - digits);
     }
     void text(const QString& value)
     {
@@ -558,7 +557,8 @@ bool Writer::open()
     }
     for (const Table table : AllTables) {
         auto file = std::make_unique<QSaveFile>(d_->path(table));
-        if (!file->open(QIODevice::WriteOnly))
+        // Unbuffered: the tables hand over their rows in large pieces already.
+        if (!file->open(QIODevice::WriteOnly | QIODevice::Unbuffered))
             return d_->fail(*file, file->errorString());
         d_->files.push_back(std::move(file));
         auto sink = std::make_unique<TableSink>(table, d_->format);

@@ -134,7 +134,8 @@ TEST(CsvWriterTest, QuotesOnlyWhatNeedsItAndWritesFixedDecimals)
         QByteArray out;
         CsvWriter writer(out);
         writer.fixed(c.scaled, c.decimals);
-        EXPECT_EQ(out, c.text) << c.scaled;
+        writer.endRow();
+        EXPECT_EQ(out, c.text + "\r\n") << c.scaled;
     }
 }
 
