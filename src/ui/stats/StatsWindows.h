@@ -7,7 +7,7 @@ namespace StatsWindows {
 
 // commandId: one of the EntryCommand window commands (Statistics, Diagram,
 // Analysis, CommentListing, LineScore, TournamentStatistics, Print,
-// PrintPreview).
+// PrintPreview, ExportReport).
 void open(int commandId, CSplitFrame& frame);
 
 } // namespace StatsWindows
