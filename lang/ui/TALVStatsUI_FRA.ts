@@ -2756,6 +2756,12 @@ Chaque page peut être rouverte seule plus tard depuis le menu Partie.</translat
 <context>
     <name>ShotDataDialog</name>
     <message>
+        <source>%1 already holds %2.
+Replace these tables?</source>
+        <translation>%1 contient déjà %2.
+Remplacer ces tableaux ?</translation>
+    </message>
+    <message>
         <source>Export shot data</source>
         <translation>Exporter les données des tirs</translation>
     </message>

@@ -2756,6 +2756,12 @@ Jede Seite lässt sich später einzeln über das Menü Spiel öffnen.</translati
 <context>
     <name>ShotDataDialog</name>
     <message>
+        <source>%1 already holds %2.
+Replace these tables?</source>
+        <translation>%1 enthält bereits %2.
+Diese Tabellen ersetzen?</translation>
+    </message>
+    <message>
         <source>Export shot data</source>
         <translation>Schussdaten exportieren</translation>
     </message>

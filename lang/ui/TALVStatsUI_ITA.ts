@@ -2756,6 +2756,12 @@ Ogni pagina può essere riaperta da sola in seguito dal menu Partita.</translati
 <context>
     <name>ShotDataDialog</name>
     <message>
+        <source>%1 already holds %2.
+Replace these tables?</source>
+        <translation>%1 contiene già %2.
+Sostituire queste tabelle?</translation>
+    </message>
+    <message>
         <source>Export shot data</source>
         <translation>Esporta i dati dei tiri</translation>
     </message>

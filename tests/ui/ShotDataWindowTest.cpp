@@ -52,8 +52,19 @@ TEST_F(ShotDataWindowTest, TheMenuCommandWritesTheTablesOfTheOpenGameAsItStands)
     for (const char* table : {"ends.csv", "shots.csv", "stones.csv"})
         EXPECT_TRUE(QFile::exists(QDir(out).filePath(QLatin1String(table)))) << table;
 
-    // A file that cannot be read is named, and the tables stay as they were.
+    // Tables already there are replaced only when the user says so.
     const QByteArray before = text;
+    window.activeFrame()->document().game().Teams[0].Text = QStringLiteral("Changed again");
+    prompts.answers = {false};
+    const int asked = int(prompts.questions.size());
+    exportButton->click();
+    ASSERT_EQ(prompts.questions.size(), asked + 1);
+    EXPECT_TRUE(prompts.questions.last().contains(QLatin1String("games.csv")));
+    games.close();
+    ASSERT_TRUE(games.open(QIODevice::ReadOnly));
+    EXPECT_EQ(games.readAll(), before);
+
+    // A file that cannot be read is named, and the tables stay as they were.
     dialog->addFiles({folder.filePath(QStringLiteral("missing.cus"))});
     dialog->setJson(false);
     exportButton->click();

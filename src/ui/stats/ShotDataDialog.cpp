@@ -170,6 +170,18 @@ bool ShotDataDialog::exportTables()
         sources.append({path, openDocument_ ? openDocument_(path) : nullptr});
     const ShotData::Format format =
         format_->currentIndex() == 1 ? ShotData::Format::Json : ShotData::Format::Csv;
+    // Tables of an earlier export are replaced only when the user says so.
+    QStringList present;
+    for (const ShotData::Table table : ShotData::AllTables) {
+        const QString name = ShotData::fileName(table, format);
+        if (QFileInfo::exists(QDir(folder).filePath(name)))
+            present.append(name);
+    }
+    if (!present.isEmpty() && !prompts_.askYesNo(tr("%1 already holds %2.\nReplace these tables?")
+                                                     .arg(QDir::toNativeSeparators(folder),
+                                                          present.join(QStringLiteral(", "))),
+                                                 Prompts::Icon::Question, true))
+        return false;
 
     // Many games take a moment: a progress window that can cancel.
     QProgressDialog progress(tr("Exporting the shot data…"), tr("Cancel"), 0, int(sources.size()),
