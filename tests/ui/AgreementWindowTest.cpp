@@ -3,6 +3,7 @@
 
 #include "core/analytics/Agreement.h"
 #include "core/files/Document.h"
+#include "core/stats/StatsData.h"
 
 #include "support/ProgramTest.h"
 
@@ -30,12 +31,22 @@ protected:
         CGame& game = doc.game();
         game.Teams[0].Text = QStringLiteral("Bern");
         game.Teams[1].Text = QStringLiteral("Oslo");
+        for (CTeam& team : game.Teams) {
+            for (int p = 0; p < CTeam::PlayerCount; ++p)
+                team.Players[std::size_t(p)].Text =
+                    team.Text + QLatin1Char(' ') + QString::number(p + 1);
+        }
         game.GameState = 6;
         for (int i = 0; i < 12; ++i) {
             CStone& s = game.currentStone();
             s.Task = i % 6;
             s.Handle = i % 2;
             s.Points = (i + 1) % 5;
+            // Stones through and not played, bonus points and a not-counted
+            // code, as the report takes them.
+            if (i == 4 || i == 7)
+                s.Task = i == 4 ? 12 : 11;
+            s.Points = i == 8 ? 5 : i == 9 ? 7 : s.Points;
             game.NextStone();
         }
         if (edit)
@@ -56,7 +67,7 @@ TEST_F(AgreementWindowTest, OpenedFromTheFileMenuItComparesTwoFiles)
 {
     const QString a = record(QStringLiteral("a.cus"));
     const QString b = record(QStringLiteral("b.cus"), [](CGame& game) {
-        game.Ends[0].Stones[1].Points = 0;  // Bern's second stone
+        game.Ends[0].Stones[1].Points = 0;  // Bern's second stone (3 points in A)
         game.Ends[0].Stones[10].Handle = 0; // Oslo's third stone
     });
     const StartedProgram program = start({a});
@@ -96,7 +107,26 @@ TEST_F(AgreementWindowTest, OpenedFromTheFileMenuItComparesTwoFiles)
     EXPECT_EQ(cell(disagreements, 0, 2), QStringLiteral("3")); // stone of the end
     EXPECT_EQ(cell(disagreements, 1, 1), QStringLiteral("Oslo"));
     EXPECT_EQ(cell(disagreements, 1, 2), QStringLiteral("6"));
-    EXPECT_EQ(dialog->players().rowCount(), int(result.players.size()));
+    // Each player's percentages are those the statistics report gives for A and for B.
+    QTableWidget& players = dialog->players();
+    ASSERT_EQ(players.rowCount(), 6); // three players a team delivered
+    const CStatsData statsA(docA.game());
+    const CStatsData statsB(docB.game());
+    for (int r = 0; r < players.rowCount(); ++r) {
+        const int team = cell(players, r, 0) == QLatin1String("Bern") ? 0 : 1;
+        int slot = 0;
+        while (docA.game().Teams[std::size_t(team)].Players[std::size_t(slot)].Text !=
+               cell(players, r, 1))
+            ++slot;
+        const QString inA = statsA.GetPercentText(team, slot, 0, false).trimmed();
+        const QString inB = statsB.GetPercentText(team, slot, 0, false).trimmed();
+        EXPECT_TRUE(cell(players, r, 2).startsWith(inA + QStringLiteral(" ("))) << r;
+        EXPECT_TRUE(cell(players, r, 3).startsWith(inB + QStringLiteral(" ("))) << r;
+    }
+    int changed = 0; // Bern's lead, with 3 points less in B; a handle moves no percentage
+    for (int r = 0; r < players.rowCount(); ++r)
+        changed += cell(players, r, 2) != cell(players, r, 3) ? 1 : 0;
+    EXPECT_EQ(changed, 1);
 
     auto* copy = dialog->findChild<QPushButton*>(QStringLiteral("copyButton"));
     ASSERT_TRUE(copy && copy->isEnabled());
