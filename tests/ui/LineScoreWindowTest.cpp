@@ -286,7 +286,8 @@ TEST_F(LineScoreWindowTest, TheMenuCommandShowsTheFiguresOfTheGame)
     EXPECT_TRUE(seen);
 }
 
-// Like the statistics report, the command waits for a game that is set up.
+// Like the statistics report, the command waits for a game that is set up,
+// and then shows it with no end over.
 TEST_F(LineScoreWindowTest, TheCommandIsOfferedFromTheSetUpGameOn)
 {
     const StartedProgram program = start();
@@ -306,6 +307,23 @@ TEST_F(LineScoreWindowTest, TheCommandIsOfferedFromTheSetUpGameOn)
         EXPECT_EQ(command.enabled, state >= 5) << state;
         EXPECT_EQ(action->isEnabled(), state >= 5) << state;
     }
+
+    // A game just set up has no end over: only the totals, every ratio "-".
+    frame->document().game().GameState = 5;
+    QStringList columns, ratios;
+    QTimer::singleShot(0, [&] {
+        auto* window = qobject_cast<CLineScoreDialog*>(QApplication::activeModalWidget());
+        if (!window)
+            return;
+        columns = headerTexts(*window->lineScoreTable(), Qt::Horizontal);
+        for (int row = 9; row < window->efficiencyTable()->rowCount(); ++row)
+            ratios += rowTexts(*window->efficiencyTable(), row);
+        EXPECT_EQ(window->endPaceTable()->rowCount(), 0);
+        window->reject();
+    });
+    action->trigger();
+    EXPECT_EQ(columns, QStringList{QStringLiteral("Total")});
+    EXPECT_EQ(ratios, QStringList(8, QStringLiteral("-")));
 }
 
 // The tournament form: a line per game with the followed team's score and
