@@ -28,6 +28,10 @@
         <translation>Pierres comparées</translation>
     </message>
     <message>
+        <source>Recorded only in A / only in B</source>
+        <translation>Enregistrées seulement dans A / seulement dans B</translation>
+    </message>
+    <message>
         <source>Task agreement</source>
         <translation>Concordance du coup</translation>
     </message>

@@ -28,6 +28,10 @@
         <translation>Verglichene Steine</translation>
     </message>
     <message>
+        <source>Recorded only in A / only in B</source>
+        <translation>Nur in A / nur in B erfasst</translation>
+    </message>
+    <message>
         <source>Task agreement</source>
         <translation>Übereinstimmung Aufgabe</translation>
     </message>

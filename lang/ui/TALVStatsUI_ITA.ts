@@ -28,6 +28,10 @@
         <translation>Sassi confrontati</translation>
     </message>
     <message>
+        <source>Recorded only in A / only in B</source>
+        <translation>Registrati solo in A / solo in B</translation>
+    </message>
+    <message>
         <source>Task agreement</source>
         <translation>Concordanza del tiro</translation>
     </message>

@@ -308,6 +308,8 @@ Result compare(const CGame& a, const CGame& b)
             result.disagreements.push_back(d);
         }
     }
+    result.onlyInA = int(stonesA.size()) - result.compared;
+    result.onlyInB = int(stonesB.size()) - result.compared;
     std::erase_if(result.players,
                   [](const PlayerFigures& row) { return row.stonesA == 0 && row.stonesB == 0; });
     return result;
@@ -320,6 +322,8 @@ std::vector<QStringList> summaryRows(const Result& result)
                     result.teams[0] + QStringLiteral(" – ") + result.teams[1]});
     rows.push_back({QCoreApplication::translate("Agreement", "Stones compared"),
                     QString::number(result.compared)});
+    rows.push_back({QCoreApplication::translate("Agreement", "Recorded only in A / only in B"),
+                    QStringLiteral("%1 / %2").arg(result.onlyInA).arg(result.onlyInB)});
     rows.push_back(
         {QCoreApplication::translate("Agreement", "Task agreement"), rateText(result.task)});
     rows.push_back(
@@ -420,6 +424,8 @@ QJsonObject toJson(const Result& result, const QString& fileA, const QString& fi
     }
     json.insert(QStringLiteral("teams"), QJsonArray{result.teams[0], result.teams[1]});
     json.insert(QStringLiteral("stonesCompared"), result.compared);
+    json.insert(QStringLiteral("onlyInA"), result.onlyInA);
+    json.insert(QStringLiteral("onlyInB"), result.onlyInB);
     json.insert(QStringLiteral("task"), rateJson(result.task));
     json.insert(QStringLiteral("handle"), rateJson(result.handle));
     json.insert(QStringLiteral("points"), rateJson(result.points));

@@ -72,6 +72,9 @@ struct Result
     QString refusal; // why the games cannot be compared; empty when they were
     std::array<QString, 2> teams;
     int compared = 0;
+    // Stones only one record holds (it recorded further, or its end had the
+    // other team delivering first): not compared.
+    int onlyInA = 0, onlyInB = 0;
     Rate task, handle, points;
     int pointsPairs = 0; // pairs in which both points are values 0..6
     int pointsDifferenceSum = 0;

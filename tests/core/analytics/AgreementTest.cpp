@@ -137,8 +137,20 @@ TEST_F(AgreementTest, FindsExactlyTheStonesScoredDifferently)
     const CGame shorter = recordedGame(20);
     const Agreement::Result partly = Agreement::compare(a, shorter);
     EXPECT_EQ(partly.compared, 20);
+    EXPECT_EQ(partly.onlyInA, 20);
+    EXPECT_EQ(partly.onlyInB, 0);
     EXPECT_TRUE(partly.disagreements.empty());
     EXPECT_EQ(Agreement::compare(shorter, a).compared, 20);
+    EXPECT_EQ(Agreement::compare(shorter, a).onlyInB, 20);
+
+    // B has the other team delivering first in the second end: none of that
+    // end's stones is at the same place, so they are left out on both sides.
+    CGame otherHammer = a;
+    otherHammer.Ends[1].FirstThrowerFlag = 1;
+    const Agreement::Result swapped = Agreement::compare(a, otherHammer);
+    EXPECT_EQ(swapped.compared, 24);
+    EXPECT_EQ(swapped.onlyInA, 16);
+    EXPECT_EQ(swapped.onlyInB, 16);
 }
 
 TEST_F(AgreementTest, PlayersPercentagesAndLeftOutPairs)
@@ -254,6 +266,7 @@ TEST_F(AgreementTest, TextAndJsonShowTheFiguresAndADashForWhatIsUndefined)
         "A\tone.cus",
         "Teams\tBern – Oslo",
         "Stones compared\t3",
+        "Recorded only in A / only in B\t0 / 0",
         "Task agreement\t2 / 3 = 66.7 %",
         "Points agreement\t3 / 3 = 100.0 %",
         "Mean absolute points difference\t0 / 3 = 0.00",
