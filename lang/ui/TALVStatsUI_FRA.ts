@@ -2911,6 +2911,10 @@ Les tableaux dans %2 sont inchangés.</translation>
         <translation>Manche %1</translation>
     </message>
     <message>
+        <source>Extra end %1</source>
+        <translation>Manche supplémentaire %1</translation>
+    </message>
+    <message>
         <source>End efficiency</source>
         <translation>Efficacité par manche</translation>
     </message>

@@ -2911,6 +2911,10 @@ Die Tabellen in %2 sind unverändert.</translation>
         <translation>End %1</translation>
     </message>
     <message>
+        <source>Extra end %1</source>
+        <translation>Zusatzend %1</translation>
+    </message>
+    <message>
         <source>End efficiency</source>
         <translation>End-Effizienz</translation>
     </message>

@@ -2911,6 +2911,10 @@ Le tabelle in %2 sono invariate.</translation>
         <translation>End %1</translation>
     </message>
     <message>
+        <source>Extra end %1</source>
+        <translation>End supplementare %1</translation>
+    </message>
+    <message>
         <source>End efficiency</source>
         <translation>Efficienza degli end</translation>
     </message>

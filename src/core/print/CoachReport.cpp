@@ -838,7 +838,11 @@ private:
             p_.save();
             p_.setFont(reportFont(9, true));
             p_.setPen(Qt::black);
-            const QString endText = text(QT_TRANSLATE_NOOP("CoachReport", "End %1")).arg(e.number);
+            // An extra end is named as the line score heads it (E1 = extra end 1).
+            const QString endText =
+                e.extra ? text(QT_TRANSLATE_NOOP("CoachReport", "Extra end %1"))
+                              .arg(e.number - score_.regularEnds)
+                        : text(QT_TRANSLATE_NOOP("CoachReport", "End %1")).arg(e.number);
             const int endWidth = p_.fontMetrics().horizontalAdvance(endText) + mm(2);
             drawLine(QRect(at.x(), at.y(), endWidth, caption), endText);
             p_.setFont(reportFont(8));

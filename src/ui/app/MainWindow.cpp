@@ -259,7 +259,6 @@ void MainWindow::buildMenus()
         AgreementDialog::showOver(
             this, prompts_, frame ? QDir::toNativeSeparators(frame->document().path()) : QString());
     });
-    file->addSeparator();
     // The shot data of game files; a game open here goes as it stands.
     QAction* exportShotData = file->addAction(tr("Export s&hot data…"));
     exportShotData->setObjectName(QStringLiteral("exportShotData"));
