@@ -3,7 +3,12 @@
 // A full game for the benchmarks: 20 ends, every stone with texts, two tags
 // and all 18 positions, finished.
 #include "core/files/DocumentFields.h"
+#include "core/files/GameFile.h"
 #include "core/record/Game.h"
+
+#include <QFile>
+#include <QStringList>
+#include <QTemporaryDir>
 
 inline void fillFullGame(DocumentFields& doc, CGame& game)
 {
@@ -41,3 +46,35 @@ struct FullGame
     DocumentFields doc;
     CGame game;
 };
+
+// The temporary folder of a benchmark program's files, removed when it ends.
+inline QTemporaryDir& benchFolder()
+{
+    static QTemporaryDir dir;
+    return dir;
+}
+
+// The number of game files a benchmark of many games reads.
+inline constexpr int kFullGameFiles = 1000;
+
+// kFullGameFiles copies of the full game's file in benchFolder(), written on
+// the first call; a file that cannot be written ends the program.
+inline const QStringList& fullGameFiles()
+{
+    static QStringList paths;
+    if (paths.isEmpty()) {
+        if (!benchFolder().isValid())
+            qFatal("The folder of the benchmark's game files cannot be made.");
+        FullGame full;
+        const QByteArray bytes = writeGameFile(full.doc, full.game);
+        for (int i = 0; i < kFullGameFiles; ++i) {
+            const QString path = benchFolder().filePath(QStringLiteral("game%1.cus").arg(i));
+            QFile file(path);
+            if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() ||
+                !file.flush())
+                qFatal("A game file of the benchmark cannot be written.");
+            paths.append(path);
+        }
+    }
+    return paths;
+}

@@ -8,35 +8,11 @@
 #include "core/analytics/LineScore.h"
 #include "core/files/GameFile.h"
 
-#include <QFile>
-#include <QTemporaryDir>
-
 namespace {
-
-constexpr int kFiles = 1000;
-
-const QStringList& gameFiles()
-{
-    static QTemporaryDir dir;
-    static QStringList paths;
-    if (paths.isEmpty()) {
-        FullGame full;
-        const QByteArray bytes = writeGameFile(full.doc, full.game);
-        for (int i = 0; i < kFiles; ++i) {
-            const QString path = dir.filePath(QStringLiteral("game%1.cus").arg(i));
-            QFile file(path);
-            if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() ||
-                !file.flush())
-                qFatal("A game file of the benchmark cannot be written.");
-            paths.append(path);
-        }
-    }
-    return paths;
-}
 
 void BM_ReadFileBytes(benchmark::State& state)
 {
-    const QStringList& paths = gameFiles();
+    const QStringList& paths = fullGameFiles();
     for (auto _ : state) {
         qint64 total = 0;
         for (const QString& path : paths) {
@@ -57,7 +33,7 @@ BENCHMARK(BM_ReadFileBytes)
 // Each file read whole into a new game, then its line score and pace.
 void BM_LineScoreAndPace(benchmark::State& state)
 {
-    const QStringList& paths = gameFiles();
+    const QStringList& paths = fullGameFiles();
     const CGame blank{NewGameOptions{}};
     for (auto _ : state) {
         qint64 checksum = 0;
@@ -86,7 +62,7 @@ BENCHMARK(BM_LineScoreAndPace)
 // statistics and the pace take, one game kept from file to file.
 void BM_LineScoreAndPaceLeanRead(benchmark::State& state)
 {
-    const QStringList& paths = gameFiles();
+    const QStringList& paths = fullGameFiles();
     GameStatisticsReader reader;
     for (auto _ : state) {
         qint64 checksum = 0;

@@ -5,42 +5,15 @@
 
 #include "core/analytics/ShotData.h"
 #include "core/files/Document.h"
-#include "core/files/GameFile.h"
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 
 namespace {
 
-constexpr int kFiles = 1000;
-
-QTemporaryDir& folder()
-{
-    static QTemporaryDir dir;
-    return dir;
-}
-
-const QStringList& gameFiles()
-{
-    static QStringList paths;
-    if (paths.isEmpty()) {
-        FullGame full;
-        const QByteArray bytes = writeGameFile(full.doc, full.game);
-        for (int i = 0; i < kFiles; ++i) {
-            const QString path = folder().filePath(QStringLiteral("game%1.cus").arg(i));
-            QFile file(path);
-            if (file.open(QIODevice::WriteOnly))
-                file.write(bytes);
-            paths.append(path);
-        }
-    }
-    return paths;
-}
-
 void BM_ReadFileBytes(benchmark::State& state)
 {
-    const QStringList& paths = gameFiles();
+    const QStringList& paths = fullGameFiles();
     for (auto _ : state) {
         qint64 total = 0;
         for (const QString& path : paths) {
@@ -56,7 +29,7 @@ BENCHMARK(BM_ReadFileBytes)->Unit(benchmark::kMillisecond)->UseRealTime();
 // What every export does first: each file opened as the program opens it.
 void BM_OpenGames(benchmark::State& state)
 {
-    const QStringList& paths = gameFiles();
+    const QStringList& paths = fullGameFiles();
     AgreeingPrompts prompts;
     for (auto _ : state) {
         CTALVStatsDoc document;
@@ -74,15 +47,15 @@ BENCHMARK(BM_OpenGames)->Unit(benchmark::kMillisecond)->UseRealTime();
 void BM_ExportShotData(benchmark::State& state)
 {
     QList<ShotData::Source> sources;
-    for (const QString& path : gameFiles())
+    for (const QString& path : fullGameFiles())
         sources.append({path, nullptr});
-    const QString out = folder().filePath(QStringLiteral("tables"));
+    const QString out = benchFolder().filePath(QStringLiteral("tables"));
     AgreeingPrompts prompts;
     qint64 bytes = 0;
     for (auto _ : state) {
         const ShotData::Result result =
             ShotData::exportGames(sources, out, ShotData::Format::Csv, prompts);
-        if (result.status != ShotData::Result::Status::Written || result.games != kFiles)
+        if (result.status != ShotData::Result::Status::Written || result.games != kFullGameFiles)
             state.SkipWithError("the tables were not written");
     }
     for (const QString& name : QDir(out).entryList(QDir::Files))

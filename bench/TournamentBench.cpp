@@ -5,16 +5,12 @@
 
 #include "core/base/Prompts.h"
 #include "core/files/Document.h"
-#include "core/files/GameFile.h"
 #include "core/stats/Tournament.h"
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 
 namespace {
-
-constexpr int kFiles = 1000;
 
 class SilentPrompts : public Prompts
 {
@@ -46,27 +42,9 @@ public:
     }
 };
 
-const QStringList& gameFiles()
-{
-    static QTemporaryDir folder;
-    static QStringList paths;
-    if (paths.isEmpty()) {
-        FullGame full;
-        const QByteArray bytes = writeGameFile(full.doc, full.game);
-        for (int i = 0; i < kFiles; ++i) {
-            const QString path = folder.filePath(QStringLiteral("game%1.cus").arg(i));
-            QFile file(path);
-            if (file.open(QIODevice::WriteOnly))
-                file.write(bytes);
-            paths.append(path);
-        }
-    }
-    return paths;
-}
-
 void BM_ReadFileBytes(benchmark::State& state)
 {
-    const QStringList& paths = gameFiles();
+    const QStringList& paths = fullGameFiles();
     for (auto _ : state) {
         qint64 total = 0;
         for (const QString& path : paths) {
@@ -81,7 +59,7 @@ BENCHMARK(BM_ReadFileBytes)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_TournamentOfFiles(benchmark::State& state)
 {
-    const QStringList& paths = gameFiles();
+    const QStringList& paths = fullGameFiles();
     SilentPrompts prompts;
     FollowFirstTeam questions;
     for (auto _ : state) {
@@ -91,7 +69,7 @@ void BM_TournamentOfFiles(benchmark::State& state)
         // Measured to the point where the figures can be shown: the scratch
         // document holding the last game read, every game counted.
         benchmark::DoNotOptimize(tournament.scratchDocument().game().GameState);
-        if (tournament.games() != kFiles)
+        if (tournament.games() != kFullGameFiles)
             state.SkipWithError("a game was not added");
     }
 }
