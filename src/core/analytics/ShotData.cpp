@@ -9,6 +9,7 @@
 #include "core/record/Game.h"
 #include "core/record/Vocabulary.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -504,8 +505,12 @@ struct Writer::Impl
 
     QString path(Table table) const { return QDir(folder).filePath(fileName(table, format)); }
 
-    bool fail(const QSaveFile& file, const QString& reason)
+    bool fail(const QSaveFile& file, QString reason)
     {
+        // A write refused for want of room often leaves the file without a
+        // reason of its own ("Unknown error").
+        if (reason.isEmpty() || reason == QCoreApplication::translate("QIODevice", "Unknown error"))
+            reason = QStringLiteral("not every byte could be written (is the disk full?)");
         error = QDir::toNativeSeparators(file.fileName()) + QStringLiteral(": ") + reason;
         return false;
     }
