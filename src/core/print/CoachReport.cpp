@@ -1,4 +1,5 @@
 #include "CoachReport.h"
+#include "PrintedHouse.h"
 
 #include "core/analytics/LineScore.h"
 #include "core/analytics/PlayedStones.h"
@@ -860,16 +861,8 @@ private:
             input.output = HouseOutput::Print;
             input.sizes = sizes;
 
-            p_.translate(at.x(), at.y() + caption);
-            p_.setClipRect(QRect(0, 0, width, sheetHeight));
-            p_.save();
-            p_.scale(dots, dots);
-            paintHouse(p_, geometry, input);
-            p_.restore();
-            p_.setClipping(false);
-            p_.setPen(QPen(Qt::black, 0));
-            p_.setBrush(Qt::NoBrush);
-            p_.drawRect(QRect(0, 0, width - 1, sheetHeight - 1));
+            paintHouseInCell(p_, QRect(at.x(), at.y() + caption, width, sheetHeight), dots,
+                             geometry, input);
             p_.restore();
         }
         footer();

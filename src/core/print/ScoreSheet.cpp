@@ -1,4 +1,5 @@
 #include "ScoreSheet.h"
+#include "PrintedHouse.h"
 
 #include "core/base/Texts.h"
 #include "core/files/DocumentFields.h"
@@ -405,16 +406,8 @@ private:
             p_.drawEllipse(QRect(topLeft.x() + p_.fontMetrics().horizontalAdvance(
                                                    QString::number(d.number) + QLatin1Char(' ')),
                                  topLeft.y() + (label - dot) / 2, dot, dot));
-            p_.translate(topLeft.x(), topLeft.y() + label);
-            p_.setClipRect(QRect(0, 0, bestWidth, sheetHeight));
-            p_.save();
-            p_.scale(dots, dots);
-            paintHouse(p_, geometry, input);
-            p_.restore();
-            p_.setClipping(false);
-            p_.setPen(QPen(Qt::black, 0));
-            p_.setBrush(Qt::NoBrush);
-            p_.drawRect(QRect(0, 0, bestWidth - 1, sheetHeight - 1));
+            paintHouseInCell(p_, QRect(topLeft.x(), topLeft.y() + label, bestWidth, sheetHeight),
+                             dots, geometry, input);
             p_.restore();
         }
     }
