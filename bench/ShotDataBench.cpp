@@ -1,5 +1,5 @@
-// The shot data of 1,000 full game files exported as CSV tables, against
-// reading the same files' bytes alone.
+// The shot data of 1,000 full game files exported as CSV and as JSON tables,
+// against reading the same files' bytes alone and against opening them.
 #include "BenchMain.h"
 #include "FullGame.h"
 
@@ -44,17 +44,20 @@ void BM_OpenGames(benchmark::State& state)
 }
 BENCHMARK(BM_OpenGames)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The four tables of every game: CSV for argument 0, JSON for 1.
 void BM_ExportShotData(benchmark::State& state)
 {
+    const ShotData::Format format =
+        state.range(0) == 0 ? ShotData::Format::Csv : ShotData::Format::Json;
     QList<ShotData::Source> sources;
     for (const QString& path : fullGameFiles())
         sources.append({path, nullptr});
-    const QString out = benchFolder().filePath(QStringLiteral("tables"));
+    const QString out = benchFolder().filePath(state.range(0) == 0 ? QStringLiteral("tables")
+                                                                   : QStringLiteral("json"));
     AgreeingPrompts prompts;
     qint64 bytes = 0;
     for (auto _ : state) {
-        const ShotData::Result result =
-            ShotData::exportGames(sources, out, ShotData::Format::Csv, prompts);
+        const ShotData::Result result = ShotData::exportGames(sources, out, format, prompts);
         if (result.status != ShotData::Result::Status::Written || result.games != kFullGameFiles)
             state.SkipWithError("the tables were not written");
     }
@@ -62,7 +65,7 @@ void BM_ExportShotData(benchmark::State& state)
         bytes += QFileInfo(QDir(out).filePath(name)).size();
     state.counters["table_MB"] = double(bytes) / 1e6;
 }
-BENCHMARK(BM_ExportShotData)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ExportShotData)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 
