@@ -3,6 +3,7 @@
 #include "core/app/LanguageModule.h"
 #include "core/base/LocalFiles.h"
 #include "core/base/ProgramFolder.h"
+#include "core/base/WholeFile.h"
 #include "core/files/Document.h"
 
 #include <QCoreApplication>
@@ -22,6 +23,20 @@ bool openGameFile(CTALVStatsDoc& document, const QString& path, Prompts& prompts
         return true;
     printError(path + QStringLiteral(": ") + error);
     return false;
+}
+
+int writeWholePdf(const QString& out, const QByteArray& pages, const QString& what)
+{
+    if (pages.isEmpty()) {
+        printError(out + QStringLiteral(": ") + what + QStringLiteral(" cannot be made."));
+        return ExitStatus::CannotWrite;
+    }
+    const WholeFile::Result written = WholeFile::save(out, pages);
+    if (!written.ok()) {
+        printError(out + QStringLiteral(": the PDF cannot be written: ") + written.reason);
+        return ExitStatus::CannotWrite;
+    }
+    return ExitStatus::Ok;
 }
 
 WindowTextsInstalled::WindowTextsInstalled()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QTranslator>
 
@@ -22,6 +23,11 @@ void printError(const QString& text);
 
 // Opens the game file; when it cannot be read, names the file and the reason.
 bool openGameFile(CTALVStatsDoc& document, const QString& path, Prompts& prompts);
+
+// Saves the pages of a PDF made by a command whole as the file out (an earlier
+// file stays as it was when the save fails). Empty pages could not be made:
+// "<out>: <what> cannot be made." Returns the command's exit status.
+int writeWholePdf(const QString& out, const QByteArray& pages, const QString& what);
 
 // The window texts (words without a number) of the language in force, as the
 // program shows them, installed while the object lives.

@@ -1,7 +1,6 @@
 #include "PdfCommand.h"
 #include "CommandBasics.h"
 
-#include "core/base/WholeFile.h"
 #include "core/files/Document.h"
 #include "core/print/CoachReport.h"
 
@@ -28,14 +27,5 @@ int pdfCommand(const QString& file, const QString& out, const QString& paper, Pr
         pages = CoachReport::pdf(document.game(), document.fields(),
                                  QFileInfo(file).completeBaseName(), size);
     }
-    if (pages.isEmpty()) {
-        printError(out + QStringLiteral(": the report cannot be made."));
-        return ExitStatus::CannotWrite;
-    }
-    const WholeFile::Result written = WholeFile::save(out, pages);
-    if (!written.ok()) {
-        printError(out + QStringLiteral(": the PDF cannot be written: ") + written.reason);
-        return ExitStatus::CannotWrite;
-    }
-    return ExitStatus::Ok;
+    return writeWholePdf(out, pages, QStringLiteral("the report"));
 }

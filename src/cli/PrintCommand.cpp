@@ -1,14 +1,8 @@
 #include "PrintCommand.h"
 #include "CommandBasics.h"
 
-#include "core/base/LocalFiles.h"
-#include "core/base/WholeFile.h"
 #include "core/files/Document.h"
 #include "core/print/ScoreSheet.h"
-
-#include <cstdio>
-
-namespace {} // namespace
 
 int printCommand(const QString& file, const QString& out, Prompts& prompts)
 {
@@ -21,14 +15,5 @@ int printCommand(const QString& file, const QString& out, Prompts& prompts)
         const WindowTextsInstalled windowTexts;
         pages = ScoreSheet::pdf(document.game(), document.fields());
     }
-    if (pages.isEmpty()) {
-        printError(out + QStringLiteral(": the pages cannot be made."));
-        return ExitStatus::CannotWrite;
-    }
-    const WholeFile::Result written = WholeFile::save(out, pages);
-    if (!written.ok()) {
-        printError(out + QStringLiteral(": the PDF cannot be written: ") + written.reason);
-        return ExitStatus::CannotWrite;
-    }
-    return ExitStatus::Ok;
+    return writeWholePdf(out, pages, QStringLiteral("the pages"));
 }
