@@ -2,18 +2,16 @@
 
 #include <csv.h>
 
-#include <charconv>
-
 namespace {
 
-bool needsQuotes(const QByteArray& utf8)
+bool needsQuotes(const char* utf8, std::size_t size)
 {
-    if (utf8.isEmpty())
+    if (size == 0)
         return false;
-    if (utf8.front() == ' ' || utf8.back() == ' ')
+    if (utf8[0] == ' ' || utf8[size - 1] == ' ')
         return true;
-    for (const char c : utf8) {
-        switch (c) {
+    for (std::size_t i = 0; i < size; ++i) {
+        switch (utf8[i]) {
         case ',':
         case ';':
         case '"':
@@ -28,42 +26,80 @@ bool needsQuotes(const QByteArray& utf8)
     return false;
 }
 
+constexpr quint64 kPowersOfTen[] = {1ULL,
+                                    10ULL,
+                                    100ULL,
+                                    1000ULL,
+                                    10000ULL,
+                                    100000ULL,
+                                    1000000ULL,
+                                    10000000ULL,
+                                    100000000ULL,
+                                    1000000000ULL,
+                                    10000000000ULL,
+                                    100000000000ULL,
+                                    1000000000000ULL,
+                                    10000000000000ULL,
+                                    100000000000000ULL,
+                                    1000000000000000ULL,
+                                    10000000000000000ULL,
+                                    100000000000000000ULL,
+                                    1000000000000000000ULL};
+
 } // namespace
 
 void CsvWriter::text(QStringView value)
 {
-    text(value.toUtf8());
+    // Text of ASCII characters alone is its own UTF-8: copied as it is
+    // unless it has to be quoted.
+    const std::size_t size = std::size_t(value.size());
+    char* at = fieldRoom(size);
+    bool ascii = true;
+    for (std::size_t i = 0; i < size; ++i) {
+        const char16_t c = value[qsizetype(i)].unicode();
+        if (c >= 0x80) {
+            ascii = false;
+            break;
+        }
+        at[i] = char(c);
+    }
+    if (ascii && !needsQuotes(at, size)) {
+        row_.done(at + size);
+        return;
+    }
+    // Converted and quoted in the field's place.
+    row_.done(at);
+    const QByteArray utf8 = value.toUtf8();
+    if (needsQuotes(utf8.constData(), std::size_t(utf8.size())))
+        quoted(utf8.constData(), std::size_t(utf8.size()));
+    else
+        row_.put(utf8.constData(), std::size_t(utf8.size()));
 }
 
 void CsvWriter::text(const QByteArray& utf8)
 {
     separate();
-    if (!needsQuotes(utf8)) {
-        row_.append(utf8.constData(), std::size_t(utf8.size()));
-        return;
-    }
+    if (needsQuotes(utf8.constData(), std::size_t(utf8.size())))
+        quoted(utf8.constData(), std::size_t(utf8.size()));
+    else
+        row_.put(utf8.constData(), std::size_t(utf8.size()));
+}
+
+void CsvWriter::quoted(const char* utf8, std::size_t size)
+{
     // The quoted form is at most twice the text and the two quotes.
-    const std::size_t at = row_.size();
-    row_.resize(at + 2 * std::size_t(utf8.size()) + 2);
-    const std::size_t written = csv_write2(row_.data() + at, row_.size() - at, utf8.constData(),
-                                           std::size_t(utf8.size()), '"');
-    row_.resize(at + written);
+    const std::size_t room = 2 * size + 2;
+    char* at = row_.room(room);
+    row_.done(at + csv_write2(at, room, utf8, size, '"'));
 }
 
-void CsvWriter::integer(qint64 value)
+QByteArray CsvWriter::field(QStringView value)
 {
-    separate();
-    char digits[24];
-    const char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-    row_.append(digits, std::size_t(end - digits));
-}
-
-void CsvWriter::fixed(qint64 scaled, int decimals)
-{
-    separate();
-    char digits[48];
-    const char* end = formatFixed(digits, scaled, decimals);
-    row_.append(digits, std::size_t(end - digits));
+    QByteArray out;
+    CsvWriter writer(out);
+    writer.text(value);
+    writer.row_.moveTo(out);
+    return out;
 }
 
 char* CsvWriter::formatFixed(char* at, qint64 scaled, int decimals)
@@ -73,9 +109,7 @@ char* CsvWriter::formatFixed(char* at, qint64 scaled, int decimals)
         *at++ = '-';
     // In unsigned arithmetic, so that the most negative value has a magnitude too.
     const quint64 magnitude = scaled < 0 ? 0 - quint64(scaled) : quint64(scaled);
-    quint64 unit = 1;
-    for (int i = 0; i < decimals; ++i)
-        unit *= 10;
+    const quint64 unit = kPowersOfTen[decimals];
     at = std::to_chars(at, at + 24, magnitude / unit).ptr;
     if (decimals > 0) {
         *at++ = '.';
@@ -91,8 +125,7 @@ char* CsvWriter::formatFixed(char* at, qint64 scaled, int decimals)
 
 void CsvWriter::endRow()
 {
-    row_.append("\r\n", 2);
-    out_.append(row_.data(), qsizetype(row_.size()));
-    row_.clear(); // the room stays for the next row
+    row_.put("\r\n", 2);
+    row_.moveTo(out_);
     started_ = false;
 }
