@@ -27,12 +27,6 @@ protected:
 
     QString out(const QString& name) const { return files_.filePath(name); }
 
-    static QByteArray contentsOf(const QString& path)
-    {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-    }
-
     static QStringList tables(const QString& folder)
     {
         return QDir(folder).entryList(QDir::Files, QDir::Name);

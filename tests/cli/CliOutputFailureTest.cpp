@@ -47,12 +47,6 @@ protected:
         file.write("earlier " + name.toUtf8());
         return path;
     }
-
-    static QByteArray contentsOf(const QString& path)
-    {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-    }
 };
 
 TEST_F(CliOutputFailureTest, AFullDiskFailsEveryWriteAndKeepsTheEarlierFiles)

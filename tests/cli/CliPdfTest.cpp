@@ -22,12 +22,6 @@ protected:
         EXPECT_TRUE(document.SaveAs(path, prompts));
         return path;
     }
-
-    static QByteArray contentsOf(const QString& path)
-    {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-    }
 };
 
 // The pages of the nine-end game (first page, two by team, one by position,

@@ -31,12 +31,6 @@ protected:
         EXPECT_TRUE(document.SaveAs(path, prompts));
         return path;
     }
-
-    static QByteArray contentsOf(const QString& path)
-    {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-    }
 };
 
 TEST_F(CliPrintTest, WritesOnePagePerEndAndKeepsAnEarlierFileOnFailure)

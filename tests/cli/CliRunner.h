@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStringList>
@@ -72,6 +73,13 @@ protected:
     CliRun run(const QStringList& arguments, const CliOptions& options = {})
     {
         return runCli(arguments, settingsHome_.path(), options);
+    }
+
+    // The bytes of a file the command wrote or kept; "<missing>" when there is none.
+    static QByteArray contentsOf(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
     }
 
     QTemporaryDir files_;
