@@ -2,6 +2,9 @@
 
 #include <csv.h>
 
+#include <array>
+#include <cstring>
+
 namespace {
 
 bool needsQuotes(const char* utf8, std::size_t size)
@@ -45,6 +48,40 @@ constexpr quint64 kPowersOfTen[] = {1ULL,
                                     10000000000000000ULL,
                                     100000000000000000ULL,
                                     1000000000000000000ULL};
+
+// "00" to "99".
+constexpr auto kPairs = [] {
+    std::array<char, 200> pairs{};
+    for (int i = 0; i < 100; ++i) {
+        pairs[std::size_t(2 * i)] = char('0' + i / 10);
+        pairs[std::size_t(2 * i + 1)] = char('0' + i % 10);
+    }
+    return pairs;
+}();
+
+// magnitude / 10^decimals with that many decimals.
+inline char* withDecimals(char* at, quint64 magnitude, int decimals)
+{
+    const quint64 unit = kPowersOfTen[decimals];
+    at = std::to_chars(at, at + 24, magnitude / unit).ptr;
+    if (decimals == 0)
+        return at;
+    *at++ = '.';
+    quint64 fraction = magnitude % unit;
+    int digits = decimals;
+    for (; digits >= 2; digits -= 2) {
+        std::memcpy(at + digits - 2, kPairs.data() + 2 * (fraction % 100), 2);
+        fraction /= 100;
+    }
+    if (digits == 1)
+        at[0] = char('0' + fraction);
+    return at + decimals;
+}
+
+template <int Decimals> char* withDecimals(char* at, quint64 magnitude)
+{
+    return withDecimals(at, magnitude, Decimals);
+}
 
 } // namespace
 
@@ -109,18 +146,15 @@ char* CsvWriter::formatFixed(char* at, qint64 scaled, int decimals)
         *at++ = '-';
     // In unsigned arithmetic, so that the most negative value has a magnitude too.
     const quint64 magnitude = scaled < 0 ? 0 - quint64(scaled) : quint64(scaled);
-    const quint64 unit = kPowersOfTen[decimals];
-    at = std::to_chars(at, at + 24, magnitude / unit).ptr;
-    if (decimals > 0) {
-        *at++ = '.';
-        quint64 fraction = magnitude % unit;
-        for (int i = decimals - 1; i >= 0; --i) {
-            at[i] = char('0' + fraction % 10);
-            fraction /= 10;
-        }
-        at += decimals;
+    // The tables' decimals with a divisor the compiler knows.
+    switch (decimals) {
+    case 2:
+        return withDecimals<2>(at, magnitude);
+    case 4:
+        return withDecimals<4>(at, magnitude);
+    default:
+        return withDecimals(at, magnitude, decimals);
     }
-    return at;
 }
 
 void CsvWriter::endRow()
