@@ -6,9 +6,7 @@
 #include "core/entry/ShotEntry.h"
 #include "core/files/Document.h"
 
-#include "support/ScriptedEntryDialogs.h"
-#include "support/ScriptedPrompts.h"
-#include "support/TestSettings.h"
+#include "support/RecordingTest.h"
 
 #include <QTemporaryDir>
 
@@ -16,32 +14,16 @@
 
 // A game recorded as a statistician records it, stone by stone through the
 // form, with the program's own clock, hammer rule and end of the game.
-class RecordedGameTest : public SettingsTest
+class RecordedGameTest : public RecordingTest
 {
 protected:
     void SetUp() override
     {
-        SettingsTest::SetUp();
-        loadLanguage(QStringLiteral("ENG"));
-        ASSERT_TRUE(files_.isValid());
-        Clock::setSource([this] { return now_; });
-        Clock::setMsSource([this] { return now_ * 1000; });
-        Settings::write(Key::Setup::Path, files_.path() + QStringLiteral("/"));
-        Settings::write(Key::Setup::BackupPath, files_.path() + QStringLiteral("/Backup/"));
+        RecordingTest::SetUp();
         Settings::write(Key::MRU::TotalEnds, 2); // three regular ends
-        doc_ = std::make_unique<CTALVStatsDoc>();
-        doc_->game().SetGameState(5);
-        doc_->setPath(files_.filePath(QStringLiteral("game.cus")));
-        prompts_.savePaths = {doc_->path(), files_.filePath(QStringLiteral("final.cus"))};
-        entry_ = std::make_unique<ShotEntryController>(*doc_, prompts_, dialogs_);
-    }
-    void TearDown() override
-    {
-        entry_.reset();
-        doc_.reset();
-        Clock::setSource({});
-        Clock::setMsSource({});
-        SettingsTest::TearDown();
+        newGame();
+        prompts_.savePaths.append(files_.filePath(QStringLiteral("final.cus")));
+        startEntry();
     }
 
     // The task chosen 20 s after the previous stone, the points 25 s later.
@@ -60,13 +42,6 @@ protected:
         for (int i = 0; i < stones; ++i)
             shot();
     }
-
-    qint64 now_ = 1'700'000'000;
-    QTemporaryDir files_;
-    ScriptedPrompts prompts_;
-    ScriptedEntryDialogs dialogs_;
-    std::unique_ptr<CTALVStatsDoc> doc_;
-    std::unique_ptr<ShotEntryController> entry_;
 };
 
 // End 1: team 2 has the hammer and scores 2. End 2: team 1 has it; team 2

@@ -8,9 +8,7 @@
 #include "core/house/HousePainter.h"
 #include "core/record/Vocabulary.h"
 
-#include "support/ScriptedEntryDialogs.h"
-#include "support/ScriptedPrompts.h"
-#include "support/TestSettings.h"
+#include "support/RecordingTest.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -37,52 +35,18 @@ public:
 
 } // namespace
 
-class ShotEntryTest : public SettingsTest
+class ShotEntryTest : public RecordingTest
 {
 protected:
-    void SetUp() override
-    {
-        SettingsTest::SetUp();
-        loadLanguage(QStringLiteral("ENG"));
-        ASSERT_TRUE(files_.isValid());
-        Clock::setSource([this] { return now_; });
-        Clock::setMsSource([this] { return now_ * 1000; });
-        Settings::write(Key::Setup::Path, files_.path() + QStringLiteral("/"));
-        Settings::write(Key::Setup::BackupPath, files_.path() + QStringLiteral("/Backup/"));
-    }
-    void TearDown() override
-    {
-        entry_.reset();
-        doc_.reset();
-        Clock::setSource({});
-        Clock::setMsSource({});
-        SettingsTest::TearDown();
-    }
-
     // A set-up game under the settings in force, saved into the temporary folder.
     void open()
     {
-        doc_ = std::make_unique<CTALVStatsDoc>();
-        doc_->game().SetGameState(5);
+        newGame();
         doc_->game().Teams[0].Text = QStringLiteral("Reds");
         doc_->game().Teams[1].Text = QStringLiteral("Blues");
-        doc_->setPath(files_.filePath(QStringLiteral("game.cus")));
-        prompts_.savePaths = {doc_->path()};
-        entry_ = std::make_unique<ShotEntryController>(*doc_, prompts_, dialogs_);
-        entry_->setView(&view_);
+        startEntry(&view_);
     }
-    CGame& game() { return doc_->game(); }
-    ShotEntryController& entry() { return *entry_; }
 
-    void shot(int task = 0, int handle = 0, int points = 4)
-    {
-        now_ += 30;
-        entry().SelectTask(task);
-        if (task < Vocabulary::TaskThrough)
-            entry().SelectHandle(handle);
-        entry().SelectPoints(points);
-        entry().RecordShot();
-    }
     // Records every stone of the current end; the result dialog answers s1 : s2.
     void playEnd(int s1, int s2)
     {
@@ -97,13 +61,7 @@ protected:
         return game().Ends[std::size_t(end)].Stones[std::size_t(slot)];
     }
 
-    qint64 now_ = 1'700'000'000;
-    QTemporaryDir files_;
-    ScriptedPrompts prompts_;
-    ScriptedEntryDialogs dialogs_;
     CountingView view_;
-    std::unique_ptr<CTALVStatsDoc> doc_;
-    std::unique_ptr<ShotEntryController> entry_;
 };
 
 TEST_F(ShotEntryTest, RegularGameIsRecordedScoredFinishedAndSaved)

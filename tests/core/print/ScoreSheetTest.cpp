@@ -10,9 +10,7 @@
 #include "core/record/Vocabulary.h"
 
 #include "support/PdfPages.h"
-#include "support/ScriptedEntryDialogs.h"
-#include "support/ScriptedPrompts.h"
-#include "support/TestSettings.h"
+#include "support/RecordingTest.h"
 
 #include <QImage>
 #include <QPainter>
@@ -56,48 +54,18 @@ std::vector<int> records(const std::vector<ScoreSheet::Delivery>& deliveries)
 
 } // namespace
 
-class ScoreSheetTest : public SettingsTest
+class ScoreSheetTest : public RecordingTest
 {
 protected:
     void SetUp() override
     {
-        SettingsTest::SetUp();
-        loadLanguage(QStringLiteral("ENG"));
-        ASSERT_TRUE(files_.isValid());
-        Clock::setSource([this] { return now_; });
-        Clock::setMsSource([this] { return now_ * 1000; });
-        Settings::write(Key::Setup::Path, files_.path() + QStringLiteral("/"));
-        Settings::write(Key::Setup::BackupPath, files_.path() + QStringLiteral("/Backup/"));
-        doc_ = std::make_unique<CTALVStatsDoc>();
-        doc_->game().SetGameState(5);
+        RecordingTest::SetUp();
+        newGame();
         doc_->game().Teams[0].Text = QStringLiteral("Reds");
         doc_->game().Teams[1].Text = QStringLiteral("Blues");
-        doc_->setPath(files_.filePath(QStringLiteral("game.cus")));
-        prompts_.savePaths = {doc_->path()};
-        entry_ = std::make_unique<ShotEntryController>(*doc_, prompts_, dialogs_);
-        entry_->setView(&view_);
-    }
-    void TearDown() override
-    {
-        entry_.reset();
-        doc_.reset();
-        Clock::setSource({});
-        Clock::setMsSource({});
-        SettingsTest::TearDown();
+        startEntry(&view_);
     }
 
-    CGame& game() { return doc_->game(); }
-    ShotEntryController& entry() { return *entry_; }
-
-    void shot(int task = 0, int handle = 0, int points = 4)
-    {
-        now_ += 30;
-        entry().SelectTask(task);
-        if (task < Vocabulary::TaskThrough)
-            entry().SelectHandle(handle);
-        entry().SelectPoints(points);
-        entry().RecordShot();
-    }
     void play(int ends, int stones)
     {
         for (int e = 0; e < ends; ++e) {
@@ -112,13 +80,7 @@ protected:
     }
     QByteArray gameBytes() { return writeGameFile(doc_->fields(), game()); }
 
-    qint64 now_ = 1'700'000'000;
-    QTemporaryDir files_;
-    ScriptedPrompts prompts_;
-    ScriptedEntryDialogs dialogs_;
     CountingView view_;
-    std::unique_ptr<CTALVStatsDoc> doc_;
-    std::unique_ptr<ShotEntryController> entry_;
 };
 
 // One page per end up to the recording position; its end counts once a stone
