@@ -101,16 +101,16 @@ void CsvWriter::text(QStringView value)
         at[i] = char(c);
     }
     if (ascii && !needsQuotes(at, size)) {
-        row_.done(at + size);
+        row_->done(at + size);
         return;
     }
     // Converted and quoted in the field's place.
-    row_.done(at);
+    row_->done(at);
     const QByteArray utf8 = value.toUtf8();
     if (needsQuotes(utf8.constData(), std::size_t(utf8.size())))
         quoted(utf8.constData(), std::size_t(utf8.size()));
     else
-        row_.put(utf8.constData(), std::size_t(utf8.size()));
+        row_->put(utf8.constData(), std::size_t(utf8.size()));
 }
 
 void CsvWriter::text(const QByteArray& utf8)
@@ -119,24 +119,23 @@ void CsvWriter::text(const QByteArray& utf8)
     if (needsQuotes(utf8.constData(), std::size_t(utf8.size())))
         quoted(utf8.constData(), std::size_t(utf8.size()));
     else
-        row_.put(utf8.constData(), std::size_t(utf8.size()));
+        row_->put(utf8.constData(), std::size_t(utf8.size()));
 }
 
 void CsvWriter::quoted(const char* utf8, std::size_t size)
 {
     // The quoted form is at most twice the text and the two quotes.
     const std::size_t room = 2 * size + 2;
-    char* at = row_.room(room);
-    row_.done(at + csv_write2(at, room, utf8, size, '"'));
+    char* at = row_->room(room);
+    row_->done(at + csv_write2(at, room, utf8, size, '"'));
 }
 
 QByteArray CsvWriter::field(QStringView value)
 {
-    QByteArray out;
-    CsvWriter writer(out);
+    ByteBuffer bytes;
+    CsvWriter writer(bytes);
     writer.text(value);
-    writer.row_.moveTo(out);
-    return out;
+    return QByteArray(bytes.data(), qsizetype(bytes.size()));
 }
 
 char* CsvWriter::formatFixed(char* at, qint64 scaled, int decimals)
@@ -159,7 +158,8 @@ char* CsvWriter::formatFixed(char* at, qint64 scaled, int decimals)
 
 void CsvWriter::endRow()
 {
-    row_.put("\r\n", 2);
-    row_.moveTo(out_);
+    row_->put("\r\n", 2);
+    if (out_)
+        row_->moveTo(*out_);
     started_ = false;
 }

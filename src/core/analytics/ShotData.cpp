@@ -1,5 +1,6 @@
 #include "ShotData.h"
 
+#include "ByteBuffer.h"
 #include "CsvWriter.h"
 #include "PlayedStones.h"
 
@@ -16,6 +17,7 @@
 #include <QJsonDocument>
 #include <QSaveFile>
 
+#include <charconv>
 #include <chrono>
 #include <cmath>
 #include <vector>
@@ -148,21 +150,63 @@ bool counted(qint32 score)
     return score >= 0 && score < CEnd::NotCountedScore;
 }
 
+// Qt's own JSON string of a text, its quotes included, at the end of out.
+void appendJsonString(ByteBuffer& out, QStringView value)
+{
+    // Printable ASCII without a quote or a backslash is written as it is.
+    const std::size_t size = std::size_t(value.size());
+    char* at = out.room(size + 2);
+    *at = '"';
+    bool plain = true;
+    for (std::size_t i = 0; i < size; ++i) {
+        const char16_t c = value[qsizetype(i)].unicode();
+        if (c < 0x20 || c > 0x7e || c == '"' || c == '\\') {
+            plain = false;
+            break;
+        }
+        at[i + 1] = char(c);
+    }
+    if (plain) {
+        at[size + 1] = '"';
+        out.done(at + size + 2);
+        return;
+    }
+    const QByteArray quoted =
+        QJsonDocument(QJsonArray{value.toString()}).toJson(QJsonDocument::Compact);
+    // Without the array's brackets around it.
+    out.put(quoted.constData() + 1, std::size_t(quoted.size() - 2));
+}
+
+// A text in a table's format, made once for a text written in many rows: a
+// CSV field, or a JSON string with its quotes.
+QByteArray encodedText(Format format, QStringView value)
+{
+    if (format == Format::Csv)
+        return CsvWriter::field(value);
+    ByteBuffer bytes;
+    appendJsonString(bytes, value);
+    return QByteArray(bytes.data(), qsizetype(bytes.size()));
+}
+
 // The rows of one table: CSV into a buffer, or JSON objects in column order,
 // one a line, inside one array.
 class TableSink
 {
 public:
     TableSink(Table table, Format format)
-        : columns_(columns(table)), json_(format == Format::Json), csv_(buffer_)
+        : columns_(columns(table)), json_(format == Format::Json),
+          buffer_(std::size_t(kFlushBytes + kFlushBytes / 4)), csv_(buffer_)
     {
-        buffer_.reserve(kFlushBytes + kFlushBytes / 4);
+        // Each JSON key with what comes before it: the row's brace or a comma.
+        for (std::size_t i = 0; i < columns_.size(); ++i)
+            keys_.push_back((i == 0 ? QByteArray("{\"") : QByteArray(",\"")) + columns_[i].name +
+                            "\":");
     }
 
     void begin()
     {
         if (json_) {
-            buffer_.append('[');
+            buffer_.put('[');
             return;
         }
         for (const Column& column : columns_)
@@ -172,16 +216,18 @@ public:
     void end()
     {
         if (json_)
-            buffer_.append(rows_ == 0 ? "]\n" : "\n]\n");
+            rows_ == 0 ? buffer_.put("]\n", 2) : buffer_.put("\n]\n", 3);
     }
 
     void integer(qint64 value)
     {
+        if (!json_) {
+            next();
+            return csv_.integer(value);
+        }
         next();
-        if (json_)
-            buffer_.append(QByteArray::number(value));
-        else
-            csv_.integer(value);
+        char* at = buffer_.room(20);
+        buffer_.done(std::to_chars(at, at + 20, value).ptr);
     }
     // value / 10^decimals of the column, with that many decimals.
     void fixed(qint64 scaled)
@@ -190,23 +236,31 @@ public:
         if (!json_)
             return csv_.fixed(scaled, decimals);
         // The same digits as in CSV: a JSON number.
-        char digits[48];
-        buffer_.append(digits, CsvWriter::formatFixed(digits, scaled, decimals) - digits);
+        buffer_.done(
+            CsvWriter::formatFixed(buffer_.room(24 + std::size_t(decimals)), scaled, decimals));
     }
-    void text(const QString& value)
+    void text(QStringView value)
     {
         next();
-        if (!json_)
-            return csv_.text(QStringView(value));
-        // Qt's own JSON string, without the array's brackets around it.
-        const QByteArray quoted = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
-        buffer_.append(quoted.constData() + 1, quoted.size() - 2);
+        if (json_)
+            appendJsonString(buffer_, value);
+        else
+            csv_.text(value);
+    }
+    // A text as encodedText() gave it for the table's format.
+    void encoded(const QByteArray& value)
+    {
+        next();
+        if (json_)
+            buffer_.put(value.constData(), std::size_t(value.size()));
+        else
+            csv_.encoded(value);
     }
     void empty()
     {
         next();
         if (json_)
-            buffer_.append("null", 4);
+            buffer_.put("null", 4);
         else
             csv_.empty();
     }
@@ -217,9 +271,9 @@ public:
             return empty();
         next();
         if (json_) {
-            buffer_.append('"');
-            buffer_.append(value);
-            buffer_.append('"');
+            buffer_.put('"');
+            buffer_.put(value.constData(), std::size_t(value.size()));
+            buffer_.put('"');
         } else {
             csv_.text(value);
         }
@@ -228,14 +282,14 @@ public:
     {
         Q_ASSERT(column_ == columns_.size());
         if (json_)
-            buffer_.append('}');
+            buffer_.put('}');
         else
             csv_.endRow();
         column_ = 0;
         ++rows_;
     }
 
-    QByteArray& buffer() { return buffer_; }
+    ByteBuffer& buffer() { return buffer_; }
 
 private:
     // The next column; in JSON its key, after the row's brace or a comma.
@@ -245,12 +299,9 @@ private:
         const Column& column = columns_[column_];
         if (json_) {
             if (column_ == 0)
-                buffer_.append(rows_ == 0 ? "\n{" : ",\n{");
-            else
-                buffer_.append(',');
-            buffer_.append('"');
-            buffer_.append(column.name);
-            buffer_.append("\":", 2);
+                rows_ == 0 ? buffer_.put('\n') : buffer_.put(",\n", 2);
+            const QByteArray& key = keys_[column_];
+            buffer_.put(key.constData(), std::size_t(key.size()));
         }
         ++column_;
         return column;
@@ -258,7 +309,8 @@ private:
 
     std::span<const Column> columns_;
     bool json_;
-    QByteArray buffer_;
+    std::vector<QByteArray> keys_;
+    ByteBuffer buffer_;
     CsvWriter csv_;
     std::size_t column_ = 0;
     qint64 rows_ = 0;
@@ -304,28 +356,42 @@ QString fileName(Table table, Format format)
 
 namespace {
 
-// The names shown for the codes, taken once for a whole export.
+// The names shown for the codes, taken and encoded once for a whole export.
 struct CodeNames
 {
-    std::array<QString, Vocabulary::TaskCount> tasks;
-    std::array<QString, Vocabulary::HandleCount> handles;
-    std::array<QString, Vocabulary::PointsCount> points;
+    std::array<QByteArray, Vocabulary::TaskCount> tasks;
+    std::array<QByteArray, Vocabulary::HandleCount> handles;
+    std::array<QByteArray, Vocabulary::PointsCount> points;
 
-    CodeNames()
+    CodeNames() = default;
+    explicit CodeNames(Format format)
     {
         for (int i = 0; i < Vocabulary::TaskCount; ++i)
-            tasks[std::size_t(i)] = Vocabulary::taskName(i);
+            tasks[std::size_t(i)] = encodedText(format, Vocabulary::taskName(i));
         for (int i = 0; i < Vocabulary::HandleCount; ++i)
-            handles[std::size_t(i)] = Vocabulary::handleName(i);
+            handles[std::size_t(i)] = encodedText(format, Vocabulary::handleName(i));
         for (int i = 0; i < Vocabulary::PointsCount; ++i)
-            points[std::size_t(i)] = Vocabulary::pointsName(i);
+            points[std::size_t(i)] = encodedText(format, Vocabulary::pointsName(i));
     }
 };
+
+// The names of a game's players, encoded once for all the game's shots.
+using PlayerNames = std::array<std::array<QByteArray, CTeam::PlayerCount>, CGame::TeamCount>;
+
+PlayerNames playerNames(Format format, const CGame& game)
+{
+    PlayerNames names;
+    for (std::size_t t = 0; t < names.size(); ++t) {
+        for (std::size_t p = 0; p < names[t].size(); ++p)
+            names[t][p] = encodedText(format, game.Teams[t].Players[p].Text);
+    }
+    return names;
+}
 
 // A code with its name: both empty when nothing was entered (a negative
 // code); a code the program does not know has no name.
 template <std::size_t N>
-void code(TableSink& sink, qint32 value, const std::array<QString, N>& names)
+void code(TableSink& sink, qint32 value, const std::array<QByteArray, N>& names)
 {
     if (value < 0) {
         sink.empty();
@@ -334,7 +400,7 @@ void code(TableSink& sink, qint32 value, const std::array<QString, N>& names)
     }
     sink.integer(value);
     if (std::size_t(value) < N)
-        sink.text(names[std::size_t(value)]);
+        sink.encoded(names[std::size_t(value)]);
     else
         sink.empty();
 }
@@ -414,7 +480,7 @@ void endRows(TableSink& sink, int id, const CGame& game, const std::vector<Playe
 }
 
 void shotRow(TableSink& sink, int id, const CGame& game, const PlayedStone& played,
-             const CodeNames& names)
+             const CodeNames& names, const PlayerNames& players)
 {
     const CStone& stone = *played.stone;
     sink.integer(id);
@@ -423,8 +489,7 @@ void shotRow(TableSink& sink, int id, const CGame& game, const PlayedStone& play
     sink.integer(played.teamSlot + 1);
     if (stone.PlayerIndex >= 0 && stone.PlayerIndex < CTeam::PlayerCount) {
         sink.integer(stone.PlayerIndex);
-        sink.text(
-            game.Teams[std::size_t(played.teamSlot)].Players[std::size_t(stone.PlayerIndex)].Text);
+        sink.encoded(players[std::size_t(played.teamSlot)][std::size_t(stone.PlayerIndex)]);
     } else {
         sink.empty();
         sink.empty();
@@ -519,12 +584,12 @@ struct Writer::Impl
     bool flush(qsizetype minBytes)
     {
         for (std::size_t t = 0; t < files.size(); ++t) {
-            QByteArray& bytes = sinks[t]->buffer();
-            if (bytes.size() < minBytes || bytes.isEmpty())
+            ByteBuffer& bytes = sinks[t]->buffer();
+            if (qsizetype(bytes.size()) < minBytes || bytes.empty())
                 continue;
-            if (files[t]->write(bytes) != bytes.size())
+            if (files[t]->write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size()))
                 return fail(*files[t], files[t]->errorString());
-            bytes.resize(0); // the room stays for the next rows
+            bytes.clear(); // the room stays for the next rows
         }
         return true;
     }
@@ -570,6 +635,7 @@ bool Writer::open()
         sink->begin();
         d_->sinks.push_back(std::move(sink));
     }
+    d_->names = CodeNames(d_->format);
     d_->opened = true;
     return true;
 }
@@ -582,8 +648,9 @@ bool Writer::add(const QString& file, const DocumentFields& fields, const CGame&
     const std::vector<PlayedStone> stones = PlayedStones::recorded(game);
     gameRow(*d_->sinks[0], id, file, fields, game, qsizetype(stones.size()));
     endRows(*d_->sinks[1], id, game, stones);
+    const PlayerNames players = playerNames(d_->format, game);
     for (const PlayedStone& played : stones) {
-        shotRow(*d_->sinks[2], id, game, played, d_->names);
+        shotRow(*d_->sinks[2], id, game, played, d_->names, players);
         stoneRows(*d_->sinks[3], id, game, played);
     }
     return d_->flush(kFlushBytes);

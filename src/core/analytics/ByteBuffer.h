@@ -7,12 +7,12 @@
 #include <cstring>
 #include <memory>
 
-// The bytes of one table row being made: written through a pointer into room
-// asked for beforehand, handed to the table whole.
-class ByteRow
+// Bytes being made (a table's row, or rows): written through a pointer into
+// room asked for beforehand.
+class ByteBuffer
 {
 public:
-    ByteRow() { grow(256); }
+    explicit ByteBuffer(std::size_t capacity = 256) { grow(capacity); }
 
     // At least n bytes of room at the end; write them and call done().
     char* room(std::size_t n)
@@ -36,12 +36,16 @@ public:
         end_ += n;
     }
 
+    const char* data() const { return data_.get(); }
     std::size_t size() const { return std::size_t(end_ - data_.get()); }
-    // The row appended to out; the row starts again, empty.
+    bool empty() const { return end_ == data_.get(); }
+    // Empty again, the room kept.
+    void clear() { end_ = data_.get(); }
+    // The bytes appended to out; the buffer empty again.
     void moveTo(QByteArray& out)
     {
         out.append(data_.get(), qsizetype(size()));
-        end_ = data_.get();
+        clear();
     }
 
 private:
