@@ -1,4 +1,5 @@
 #include "CoachReport.h"
+#include "PageBasics.h"
 #include "PrintedHouse.h"
 
 #include "core/analytics/LineScore.h"
@@ -40,25 +41,6 @@ constexpr double kHouseGapMm = 6.0; // between the houses, across and down
 constexpr double kSheetWidthFeet = 15.0;
 constexpr double kLeastShownFeet = 18.0; // the house and 4 ft of the guard zone
 constexpr int kMaxColumns = 6;           // value columns of one table
-
-QFont reportFont(double points, bool bold = false)
-{
-    QFont font(QStringLiteral("Arial"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
-}
-
-QString joined(const QStringList& parts, const QString& separator)
-{
-    QStringList shown;
-    for (const QString& p : parts) {
-        if (!p.trimmed().isEmpty())
-            shown << p.trimmed();
-    }
-    return shown.join(separator);
-}
 
 QString teamsOf(const CGame& game)
 {
@@ -271,17 +253,6 @@ int housePages(int houses, const HouseGrid& grid)
 
 // ---- painting ----------------------------------------------------------
 
-class Units
-{
-public:
-    explicit Units(const QPaintDevice& device) : perMm_(std::max(1, device.logicalDpiY()) / 25.4) {}
-    int mm(double millimetres) const { return int(millimetres * perMm_ + 0.5); }
-    double toMm(int pixels) const { return pixels / perMm_; }
-
-private:
-    double perMm_;
-};
-
 const QColor kRule(150, 150, 150);
 const QColor kHeaderFill(228, 232, 238);
 const QColor kStripe(246, 247, 249);
@@ -359,7 +330,7 @@ private:
     // The page's heading; returns the top of what follows.
     int heading(const QString& s, int top)
     {
-        p_.setFont(reportFont(13, true));
+        p_.setFont(printFont(13, true));
         p_.setPen(Qt::black);
         const int h = p_.fontMetrics().height();
         drawLine(QRect(page_.left(), top, page_.width(), h), s);
@@ -370,7 +341,7 @@ private:
 
     void section(const QString& s, int& y)
     {
-        p_.setFont(reportFont(11, true));
+        p_.setFont(printFont(11, true));
         p_.setPen(Qt::black);
         const int h = p_.fontMetrics().height();
         drawLine(QRect(page_.left(), y, page_.width(), h), s);
@@ -380,7 +351,7 @@ private:
     void footer()
     {
         p_.save();
-        p_.setFont(reportFont(8));
+        p_.setFont(printFont(8));
         p_.setPen(kSubtle);
         const int h = p_.fontMetrics().height();
         const QRect r(page_.left(), page_.bottom() - h, page_.width(), h);
@@ -404,7 +375,7 @@ private:
         ++number_;
         int y = page_.top();
         p_.setPen(kSubtle);
-        p_.setFont(reportFont(9));
+        p_.setFont(printFont(9));
         int h = p_.fontMetrics().height();
         drawLine(QRect(page_.left(), y, page_.width(), h),
                  text(QT_TRANSLATE_NOOP("CoachReport", "Coach's report")));
@@ -412,16 +383,16 @@ private:
 
         p_.setPen(Qt::black);
         const QString event =
-            joined({fields_.Competition.Text, fields_.Event.Text}, QStringLiteral(" – "));
+            joinedNonBlank({fields_.Competition.Text, fields_.Event.Text}, QStringLiteral(" – "));
         if (!event.isEmpty()) {
-            p_.setFont(reportFont(15, true));
+            p_.setFont(printFont(15, true));
             h = p_.fontMetrics().height();
             drawLine(QRect(page_.left(), y, page_.width(), h), event);
             y += h;
         }
 
         // The teams on the left, the score on the right.
-        p_.setFont(reportFont(17, true));
+        p_.setFont(printFont(17, true));
         h = p_.fontMetrics().height();
         const QString score =
             QStringLiteral("%1 : %2").arg(score_.teams[0].total).arg(score_.teams[1].total);
@@ -431,7 +402,7 @@ private:
         drawLine(QRect(page_.left(), y, page_.width() - scoreWidth - mm(4), h), teamsOf(game_));
         y += h;
 
-        p_.setFont(reportFont(9));
+        p_.setFont(printFont(9));
         p_.setPen(kSubtle);
         h = p_.fontMetrics().height();
         const QString state = game_.GameState >= 8
@@ -444,8 +415,8 @@ private:
             when = QLocale().toString(date.date(), QLocale::LongFormat) + QLatin1Char(' ') +
                    QLocale().toString(date.time(), QLocale::ShortFormat);
         const QString details =
-            joined({when, fields_.Session.Text, fields_.Sheet.Text, fields_.City, state},
-                   QStringLiteral("  ·  "));
+            joinedNonBlank({when, fields_.Session.Text, fields_.Sheet.Text, fields_.City, state},
+                           QStringLiteral("  ·  "));
         drawLine(QRect(page_.left(), y, page_.width(), h), details);
         y += h + mm(1.5);
         p_.setPen(QPen(Qt::black, 0));
@@ -464,7 +435,7 @@ private:
     {
         section(text(QT_TRANSLATE_NOOP("CoachReport", "Line score")), y);
         const int ends = int(score_.ends.size());
-        p_.setFont(reportFont(9));
+        p_.setFont(printFont(9));
         const int rowHeight = p_.fontMetrics().height() + mm(2.2);
         const int nameWidth = std::min(mm(55), page_.width() / 3);
         const int totalWidth = mm(14);
@@ -478,7 +449,7 @@ private:
 
         // Header: the end numbers, an extra end as "E1", "E2"…
         p_.fillRect(QRect(page_.left(), y, right - page_.left(), rowHeight), kHeaderFill);
-        p_.setFont(reportFont(9, true));
+        p_.setFont(printFont(9, true));
         p_.setPen(Qt::black);
         drawLine(QRect(page_.left() + mm(1.5), y, nameWidth - mm(2), rowHeight),
                  text(QT_TRANSLATE_NOOP("CoachReport", "End")));
@@ -495,7 +466,7 @@ private:
 
         for (int slot = 0; slot < 2; ++slot) {
             const QRect line(page_.left() + mm(1.5), y, nameWidth - mm(2), rowHeight);
-            p_.setFont(reportFont(9));
+            p_.setFont(printFont(9));
             teamDot(slot, line);
             const int dot = p_.fontMetrics().ascent();
             p_.setPen(Qt::black);
@@ -517,11 +488,11 @@ private:
                     p_.restore();
                 }
                 p_.setPen(e.counted ? QColor(Qt::black) : QColor(150, 150, 150));
-                p_.setFont(reportFont(9, e.counted && e.score[std::size_t(slot)] > 0));
+                p_.setFont(printFont(9, e.counted && e.score[std::size_t(slot)] > 0));
                 p_.drawText(cell, Qt::AlignCenter, QString::number(e.score[std::size_t(slot)]));
             }
             p_.setPen(Qt::black);
-            p_.setFont(reportFont(10, true));
+            p_.setFont(printFont(10, true));
             p_.drawText(QRect(right - totalWidth, y, totalWidth, rowHeight), Qt::AlignCenter,
                         QString::number(score_.teams[std::size_t(slot)].total));
             y += rowHeight;
@@ -549,7 +520,7 @@ private:
         if (score_.firstEndHammer >= 0)
             legend << text(QT_TRANSLATE_NOOP("CoachReport", "hammer in the first end: %1"))
                           .arg(score_.teams[std::size_t(score_.firstEndHammer)].name);
-        p_.setFont(reportFont(8));
+        p_.setFont(printFont(8));
         p_.setPen(kSubtle);
         const QRect notes(page_.left(), y, page_.width(), p_.fontMetrics().height() * 2);
         p_.drawText(notes, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
@@ -599,14 +570,14 @@ private:
             {text(QT_TRANSLATE_NOOP("CoachReport", "Steal defence")), ratioText(a.stealDefence()),
              ratioText(b.stealDefence()), true},
         };
-        p_.setFont(reportFont(9));
+        p_.setFont(printFont(9));
         const int rowHeight = p_.fontMetrics().height() + mm(1.4);
         const int labelWidth = mm(70);
         const int valueWidth = std::min(mm(50), (page_.width() - labelWidth) / 2);
         const int right = page_.left() + labelWidth + 2 * valueWidth;
 
         p_.fillRect(QRect(page_.left(), y, right - page_.left(), rowHeight), kHeaderFill);
-        p_.setFont(reportFont(9, true));
+        p_.setFont(printFont(9, true));
         p_.setPen(Qt::black);
         for (int slot = 0; slot < 2; ++slot) {
             const QRect cell(page_.left() + labelWidth + slot * valueWidth + mm(1.5), y,
@@ -626,9 +597,9 @@ private:
             if (i % 2 == 1)
                 p_.fillRect(QRect(page_.left(), y, right - page_.left(), rowHeight), kStripe);
             p_.setPen(Qt::black);
-            p_.setFont(reportFont(9, line.ratio));
+            p_.setFont(printFont(9, line.ratio));
             drawLine(QRect(page_.left() + mm(1.5), y, labelWidth - mm(3), rowHeight), line.label);
-            p_.setFont(reportFont(9));
+            p_.setFont(printFont(9));
             const QString values[] = {line.first, line.second};
             for (int slot = 0; slot < 2; ++slot) {
                 drawLine(QRect(page_.left() + labelWidth + slot * valueWidth + mm(1.5), y,
@@ -650,7 +621,7 @@ private:
         const Diagram::DiagramData data =
             Diagram::ofGame(game_, stats, Diagram::Choice{}, fields_.Dark, fields_.Light);
         if (game_.GameState < 5 || data.lastPoint < 1 || area.height() < mm(40)) {
-            p_.setFont(reportFont(9));
+            p_.setFont(printFont(9));
             p_.setPen(kSubtle);
             drawLine(QRect(area.left(), area.top(), area.width(), p_.fontMetrics().height()),
                      text(QT_TRANSLATE_NOOP("CoachReport", "The diagram shows two ends or more.")));
@@ -664,7 +635,7 @@ private:
         p_.save();
         p_.translate(area.topLeft());
         p_.scale(dots, dots);
-        QFont font = reportFont(8);
+        QFont font = printFont(8);
         font.setPixelSize(std::max(8, chart.width() / 55));
         p_.setFont(font);
         p_.setPen(QPen(Qt::black, 1));
@@ -701,10 +672,10 @@ private:
     void table(const Table& t, int& y, int rowHeight, double points)
     {
         const int pad = mm(1.2);
-        const QFont font = reportFont(points);
-        const QFont bold = reportFont(points, true);
+        const QFont font = printFont(points);
+        const QFont bold = printFont(points, true);
         if (!t.title.isEmpty()) {
-            p_.setFont(reportFont(points + 2, true));
+            p_.setFont(printFont(points + 2, true));
             p_.setPen(Qt::black);
             drawLine(QRect(page_.left(), y, page_.width(), int(rowHeight * 1.6)), t.title);
             y += int(rowHeight * 1.6);
@@ -837,7 +808,7 @@ private:
             const PlayedStone played = PlayedStones::at(game_, end, CEnd::StoneCount - 1);
 
             p_.save();
-            p_.setFont(reportFont(9, true));
+            p_.setFont(printFont(9, true));
             p_.setPen(Qt::black);
             // An extra end is named as the line score heads it (E1 = extra end 1).
             const QString endText =
@@ -846,7 +817,7 @@ private:
                         : text(QT_TRANSLATE_NOOP("CoachReport", "End %1")).arg(e.number);
             const int endWidth = p_.fontMetrics().horizontalAdvance(endText) + mm(2);
             drawLine(QRect(at.x(), at.y(), endWidth, caption), endText);
-            p_.setFont(reportFont(8));
+            p_.setFont(printFont(8));
             p_.setPen(kSubtle);
             drawLine(QRect(at.x() + endWidth, at.y(), width - endWidth, caption), endCaption(e));
 
@@ -873,7 +844,7 @@ private:
     const CGame& game_;
     const DocumentFields& fields_;
     QString name_;
-    Units units_;
+    PageUnits units_;
     QRect page_;
     GameLineScore score_;
     std::vector<LineScoreEnd> houses_;

@@ -1,4 +1,5 @@
 #include "ScoreSheet.h"
+#include "PageBasics.h"
 #include "PrintedHouse.h"
 
 #include "core/base/Texts.h"
@@ -72,16 +73,6 @@ int countedScore(qint32 score)
     return score >= 0 && score < CEnd::NotCountedScore ? score : 0;
 }
 
-// Arial, or the system's sans-serif face where Arial is not installed.
-QFont sheetFont(double points, bool bold = false)
-{
-    QFont font(QStringLiteral("Arial"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
-}
-
 QString oneLine(QString s)
 {
     s.replace(QLatin1String("\r\n"), QLatin1String(" "));
@@ -89,27 +80,6 @@ QString oneLine(QString s)
     s.replace(QLatin1Char('\r'), QLatin1Char(' '));
     return s.trimmed();
 }
-
-QString joined(const QStringList& parts, const QString& separator)
-{
-    QStringList shown;
-    for (const QString& p : parts) {
-        if (!p.trimmed().isEmpty())
-            shown << p.trimmed();
-    }
-    return shown.join(separator);
-}
-
-// Lengths of the page in device pixels.
-class Units
-{
-public:
-    explicit Units(const QPaintDevice& device) : perMm_(std::max(1, device.logicalDpiY()) / 25.4) {}
-    int mm(double millimetres) const { return int(millimetres * perMm_ + 0.5); }
-
-private:
-    double perMm_;
-};
 
 class PagePainter
 {
@@ -147,9 +117,9 @@ private:
 
     void header()
     {
-        const QFont title = sheetFont(12, true);
+        const QFont title = printFont(12, true);
         const QString event =
-            joined({fields_.Competition.Text, fields_.Event.Text}, QStringLiteral(" – "));
+            joinedNonBlank({fields_.Competition.Text, fields_.Event.Text}, QStringLiteral(" – "));
         const QString endText = QStringLiteral("End: %1").arg(end_ + 1);
         p_.setFont(title);
         const int endWidth = p_.fontMetrics().horizontalAdvance(endText) + units_.mm(4);
@@ -170,10 +140,10 @@ private:
         if (date.isValid())
             when = QLocale().toString(date, QLocale::ShortFormat);
         const QString details =
-            joined({fields_.Session.Text, fields_.Sheet.Text, fields_.City, when},
-                   QStringLiteral("  ·  "));
+            joinedNonBlank({fields_.Session.Text, fields_.Sheet.Text, fields_.City, when},
+                           QStringLiteral("  ·  "));
         if (!details.isEmpty())
-            y_ += line(details, sheetFont(8));
+            y_ += line(details, printFont(8));
         y_ += units_.mm(3);
     }
 
@@ -181,8 +151,8 @@ private:
     // the block of points (8 point) to their right.
     void scores()
     {
-        const QFont scoreFont = sheetFont(10);
-        const QFont blockFont = sheetFont(8);
+        const QFont scoreFont = printFont(10);
+        const QFont blockFont = printFont(8);
         p_.setFont(scoreFont);
         const int lineHeight = p_.fontMetrics().height() + units_.mm(1);
         const int dot = p_.fontMetrics().ascent() * 2 / 3;
@@ -248,7 +218,7 @@ private:
     void table()
     {
         const bool wide = page_.width() > page_.height();
-        const QFont font = sheetFont(wide ? 6 : 5);
+        const QFont font = printFont(wide ? 6 : 5);
         QFont bold = font;
         bold.setBold(true);
         p_.setFont(font);
@@ -307,8 +277,8 @@ private:
             QString player;
             if (stone.PlayerIndex >= 0 && stone.PlayerIndex < CTeam::PlayerCount)
                 player = team.Players[std::size_t(stone.PlayerIndex)].Text;
-            const QString remark =
-                joined({oneLine(stone.Remark), oneLine(stone.Comment)}, QStringLiteral(" / "));
+            const QString remark = joinedNonBlank({oneLine(stone.Remark), oneLine(stone.Comment)},
+                                                  QStringLiteral(" / "));
             cell(0, y_, QString::number(d.number));
             // The team column leaves room for the colour dot.
             const QRect teamRect(x[1] + pad + dot * 2, y_, x[2] - x[1] - 2 * pad - dot * 2,
@@ -346,9 +316,9 @@ private:
         if (rows.empty() || !anyPosition)
             return;
 
-        p_.setFont(sheetFont(8));
+        p_.setFont(printFont(8));
         const int footer = p_.fontMetrics().height() + units_.mm(2);
-        p_.setFont(sheetFont(6));
+        p_.setFont(printFont(6));
         const int label = p_.fontMetrics().height();
         const int gap = units_.mm(3);
         const double shownFeet = 25.0; // of the sheet's 30, from behind the house
@@ -414,7 +384,7 @@ private:
 
     void footer()
     {
-        p_.setFont(sheetFont(8));
+        p_.setFont(printFont(8));
         const int h = p_.fontMetrics().height();
         const QRect r(page_.left(), page_.bottom() - h, page_.width(), h);
         if (r.top() <= y_)
@@ -429,7 +399,7 @@ private:
     const CGame& game_;
     const DocumentFields& fields_;
     int end_;
-    Units units_;
+    PageUnits units_;
     int y_;
 };
 
