@@ -78,3 +78,16 @@ inline const QStringList& fullGameFiles()
     }
     return paths;
 }
+
+// The bytes of all the files read, nothing made of them: what reading many
+// games is measured against. A file that cannot be opened counts nothing.
+inline qint64 bytesOfFiles(const QStringList& paths)
+{
+    qint64 total = 0;
+    for (const QString& path : paths) {
+        QFile file(path);
+        if (file.open(QIODevice::ReadOnly))
+            total += file.readAll().size();
+    }
+    return total;
+}

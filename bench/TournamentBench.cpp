@@ -45,15 +45,8 @@ public:
 void BM_ReadFileBytes(benchmark::State& state)
 {
     const QStringList& paths = fullGameFiles();
-    for (auto _ : state) {
-        qint64 total = 0;
-        for (const QString& path : paths) {
-            QFile file(path);
-            if (file.open(QIODevice::ReadOnly))
-                total += file.readAll().size();
-        }
-        benchmark::DoNotOptimize(total);
-    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(bytesOfFiles(paths));
 }
 BENCHMARK(BM_ReadFileBytes)->Unit(benchmark::kMillisecond)->UseRealTime();
 
