@@ -113,13 +113,13 @@ void CsvWriter::text(QStringView value)
         row_->put(utf8.constData(), std::size_t(utf8.size()));
 }
 
-void CsvWriter::text(const QByteArray& utf8)
+void CsvWriter::text(const char* utf8, std::size_t size)
 {
     separate();
-    if (needsQuotes(utf8.constData(), std::size_t(utf8.size())))
-        quoted(utf8.constData(), std::size_t(utf8.size()));
+    if (needsQuotes(utf8, size))
+        quoted(utf8, size);
     else
-        row_->put(utf8.constData(), std::size_t(utf8.size()));
+        row_->put(utf8, size);
 }
 
 void CsvWriter::quoted(const char* utf8, std::size_t size)

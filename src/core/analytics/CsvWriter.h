@@ -20,7 +20,8 @@ public:
     explicit CsvWriter(ByteBuffer& out) : row_(&out) {}
 
     void text(QStringView value);
-    void text(const QByteArray& utf8);
+    void text(const QByteArray& utf8) { text(utf8.constData(), std::size_t(utf8.size())); }
+    void text(const char* utf8, std::size_t size);
     // A field as field() gives it, written as it is: for a text written in
     // many rows, encoded once.
     void encoded(const QByteArray& field)

@@ -20,6 +20,8 @@
 #include <charconv>
 #include <chrono>
 #include <cmath>
+#include <cstring>
+#include <limits>
 #include <vector>
 
 namespace ShotData {
@@ -97,35 +99,56 @@ constexpr Column kStones[] = {
 
 constexpr qsizetype kFlushBytes = 1 << 20;
 
-// "2023-11-14T22:13:20Z"; empty for a time outside the years 1..9999.
-QByteArray isoUtc(qint64 seconds)
+// "2023-11-14T22:13:20Z", the date kept for the next times of the same day.
+class UtcTimes
 {
-    using namespace std::chrono;
-    constexpr qint64 kFirst = -62135596800LL; // 0001-01-01T00:00:00Z
-    constexpr qint64 kLast = 253402300799LL;  // 9999-12-31T23:59:59Z
-    if (seconds < kFirst || seconds > kLast)
-        return {};
-    const sys_seconds time{std::chrono::seconds(seconds)};
-    const sys_days day = floor<days>(time);
-    const year_month_day date{day};
-    const hh_mm_ss clock{time - day};
-    const auto two = [](char* at, unsigned value) {
+public:
+    static constexpr std::size_t Size = 20;
+
+    // The text of a time at `at` (Size characters); false for a time outside
+    // the years 1..9999.
+    bool write(char* at, qint64 seconds)
+    {
+        constexpr qint64 kFirst = -62135596800LL; // 0001-01-01T00:00:00Z
+        constexpr qint64 kLast = 253402300799LL;  // 9999-12-31T23:59:59Z
+        constexpr qint64 kDay = 86400;
+        if (seconds < kFirst || seconds > kLast)
+            return false;
+        const qint64 day = seconds >= 0 ? seconds / kDay : -((kDay - 1 - seconds) / kDay);
+        if (day != day_) {
+            using namespace std::chrono;
+            const year_month_day date{sys_days{days{day}}};
+            const unsigned y = unsigned(int(date.year()));
+            two(date_, y / 100);
+            two(date_ + 2, y % 100);
+            date_[4] = '-';
+            two(date_ + 5, unsigned(date.month()));
+            date_[7] = '-';
+            two(date_ + 8, unsigned(date.day()));
+            date_[10] = 'T';
+            day_ = day;
+        }
+        const auto second = unsigned(seconds - day * kDay);
+        std::memcpy(at, date_, sizeof date_);
+        two(at + 11, second / 3600);
+        at[13] = ':';
+        two(at + 14, second / 60 % 60);
+        at[16] = ':';
+        two(at + 17, second % 60);
+        at[19] = 'Z';
+        return true;
+    }
+
+private:
+    static void two(char* at, unsigned value)
+    {
         at[0] = char('0' + value / 10);
         at[1] = char('0' + value % 10);
-    };
-    char text[20] = "0000-00-00T00:00:00";
-    const unsigned y = unsigned(int(date.year()));
-    two(text, y / 100);
-    two(text + 2, y % 100);
-    two(text + 5, unsigned(date.month()));
-    two(text + 8, unsigned(date.day()));
-    two(text + 11, unsigned(clock.hours().count()));
-    two(text + 14, unsigned(clock.minutes().count()));
-    two(text + 17, unsigned(clock.seconds().count()));
-    QByteArray iso(text, 19);
-    iso.append('Z');
-    return iso;
-}
+    }
+
+    qint64 day_ = std::numeric_limits<qint64>::min();
+    char date_[11] = {};
+};
 
 QString stateName(int state)
 {
@@ -265,17 +288,18 @@ public:
             csv_.empty();
     }
     // ASCII texts made here (times): as they are, empty as no value.
-    void ascii(const QByteArray& value)
+    void ascii(const QByteArray& value) { ascii(value.constData(), std::size_t(value.size())); }
+    void ascii(const char* value, std::size_t size)
     {
-        if (value.isEmpty())
+        if (size == 0)
             return empty();
         next();
         if (json_) {
             buffer_.put('"');
-            buffer_.put(value.constData(), std::size_t(value.size()));
+            buffer_.put(value, size);
             buffer_.put('"');
         } else {
-            csv_.text(value);
+            csv_.text(value, size);
         }
     }
     void endRow()
@@ -405,14 +429,18 @@ void code(TableSink& sink, qint32 value, const std::array<QByteArray, N>& names)
         sink.empty();
 }
 
-void time(TableSink& sink, qint64 seconds)
+void time(TableSink& sink, UtcTimes& times, qint64 seconds)
 {
     if (seconds == 0) {
         sink.empty();
         sink.empty();
         return;
     }
-    sink.ascii(isoUtc(seconds));
+    char text[UtcTimes::Size];
+    if (times.write(text, seconds))
+        sink.ascii(text, sizeof text);
+    else
+        sink.empty();
     sink.integer(seconds);
 }
 
@@ -451,7 +479,8 @@ void gameRow(TableSink& sink, int id, const QString& file, const DocumentFields&
     sink.endRow();
 }
 
-void endRows(TableSink& sink, int id, const CGame& game, const std::vector<PlayedStone>& stones)
+void endRows(TableSink& sink, UtcTimes& times, int id, const CGame& game,
+             const std::vector<PlayedStone>& stones)
 {
     const int completed = PlayedStones::completedEnds(game);
     // The end being played is listed too once a stone of it is recorded.
@@ -474,12 +503,12 @@ void endRows(TableSink& sink, int id, const CGame& game, const std::vector<Playe
             sink.integer(counted(end.EndScore[0]) && counted(end.EndScore[1]) ? 1 : 0);
         else
             sink.empty();
-        time(sink, end.EndStartTime);
+        time(sink, times, end.EndStartTime);
         sink.endRow();
     }
 }
 
-void shotRow(TableSink& sink, int id, const CGame& game, const PlayedStone& played,
+void shotRow(TableSink& sink, UtcTimes& times, int id, const CGame& game, const PlayedStone& played,
              const CodeNames& names, const PlayerNames& players)
 {
     const CStone& stone = *played.stone;
@@ -501,7 +530,7 @@ void shotRow(TableSink& sink, int id, const CGame& game, const PlayedStone& play
     code(sink, stone.Points, names.points);
     sink.text(stone.Remark);
     sink.text(stone.Comment);
-    time(sink, stone.DeliveryTime);
+    time(sink, times, stone.DeliveryTime);
     sink.integer(stone.Tags.size());
     sink.endRow();
 }
@@ -562,6 +591,7 @@ struct Writer::Impl
     std::vector<std::unique_ptr<QSaveFile>> files;
     std::vector<std::unique_ptr<TableSink>> sinks;
     CodeNames names;
+    UtcTimes times;
     QString error;
     int games = 0;
     bool opened = false;
@@ -647,10 +677,10 @@ bool Writer::add(const QString& file, const DocumentFields& fields, const CGame&
     const int id = ++d_->games;
     const std::vector<PlayedStone> stones = PlayedStones::recorded(game);
     gameRow(*d_->sinks[0], id, file, fields, game, qsizetype(stones.size()));
-    endRows(*d_->sinks[1], id, game, stones);
+    endRows(*d_->sinks[1], d_->times, id, game, stones);
     const PlayerNames players = playerNames(d_->format, game);
     for (const PlayedStone& played : stones) {
-        shotRow(*d_->sinks[2], id, game, played, d_->names, players);
+        shotRow(*d_->sinks[2], d_->times, id, game, played, d_->names, players);
         stoneRows(*d_->sinks[3], id, game, played);
     }
     return d_->flush(kFlushBytes);

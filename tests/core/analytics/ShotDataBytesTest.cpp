@@ -165,3 +165,46 @@ TEST_F(ShotDataBytesTest, JsonTablesOfASmallGame)
         "]\n";
     EXPECT_EQ(tablesOf(ShotData::Format::Json), expected);
 }
+
+TEST_F(ShotDataBytesTest, DeliveryTimesInUtcFromTheFirstToTheLastYear)
+{
+    const struct
+    {
+        qint64 seconds;
+        QByteArray utc; // empty: no text for the time
+    } cases[] = {
+        {1700000045, "2023-11-14T22:14:05Z"},
+        {86399, "1970-01-01T23:59:59Z"}, // the day after the one before
+        {86400, "1970-01-02T00:00:00Z"},
+        {-1, "1969-12-31T23:59:59Z"},
+        {-86400, "1969-12-31T00:00:00Z"},
+        {-86401, "1969-12-30T23:59:59Z"},
+        {951782400, "2000-02-29T00:00:00Z"},
+        {-62135596800, "0001-01-01T00:00:00Z"},
+        {-62135596801, ""},
+        {253402300799, "9999-12-31T23:59:59Z"},
+        {253402300800, ""},
+        {1700000046, "2023-11-14T22:14:06Z"},
+    };
+    DocumentFields fields;
+    CGame game{NewGameOptions{}};
+    for (const auto& c : cases) {
+        game.currentStone().DeliveryTime = c.seconds;
+        game.NextStone();
+    }
+    QTemporaryDir dir;
+    ShotData::Writer writer(dir.path(), ShotData::Format::Csv);
+    ASSERT_TRUE(writer.open());
+    ASSERT_TRUE(writer.add(QStringLiteral("g.cus"), fields, game));
+    ASSERT_TRUE(writer.commit());
+    QFile file(writer.paths()[2]);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> rows = file.readAll().split('\n');
+    ASSERT_EQ(rows.size(), std::size(cases) + 2); // the header, and nothing after the last CR LF
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const QList<QByteArray> columns = rows[qsizetype(i) + 1].trimmed().split(',');
+        ASSERT_EQ(columns.size(), 19);
+        EXPECT_EQ(columns[16], cases[i].utc) << cases[i].seconds;
+        EXPECT_EQ(columns[17], QByteArray::number(cases[i].seconds));
+    }
+}
