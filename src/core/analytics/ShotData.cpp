@@ -242,18 +242,16 @@ public:
             rows_ == 0 ? buffer_.put("]\n", 2) : buffer_.put("\n]\n", 3);
     }
 
-    void integer(qint64 value)
+    Q_ALWAYS_INLINE void integer(qint64 value)
     {
-        if (!json_) {
-            next();
-            return csv_.integer(value);
-        }
         next();
+        if (!json_)
+            return csv_.integer(value);
         char* at = buffer_.room(20);
         buffer_.done(std::to_chars(at, at + 20, value).ptr);
     }
     // value / 10^decimals of the column, with that many decimals.
-    void fixed(qint64 scaled)
+    Q_ALWAYS_INLINE void fixed(qint64 scaled)
     {
         const int decimals = next().decimals;
         if (!json_)
@@ -279,7 +277,7 @@ public:
         else
             csv_.encoded(value);
     }
-    void empty()
+    Q_ALWAYS_INLINE void empty()
     {
         next();
         if (json_)
@@ -317,18 +315,19 @@ public:
 
 private:
     // The next column; in JSON its key, after the row's brace or a comma.
-    const Column& next()
+    Q_ALWAYS_INLINE const Column& next()
     {
         Q_ASSERT(column_ < columns_.size());
-        const Column& column = columns_[column_];
-        if (json_) {
-            if (column_ == 0)
-                rows_ == 0 ? buffer_.put('\n') : buffer_.put(",\n", 2);
-            const QByteArray& key = keys_[column_];
-            buffer_.put(key.constData(), std::size_t(key.size()));
-        }
-        ++column_;
-        return column;
+        if (json_)
+            key();
+        return columns_[column_++];
+    }
+    Q_NEVER_INLINE void key()
+    {
+        if (column_ == 0)
+            rows_ == 0 ? buffer_.put('\n') : buffer_.put(",\n", 2);
+        const QByteArray& key = keys_[column_];
+        buffer_.put(key.constData(), std::size_t(key.size()));
     }
 
     std::span<const Column> columns_;
