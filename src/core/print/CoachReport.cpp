@@ -13,11 +13,9 @@
 #include "core/stats/StatsData.h"
 #include "core/stats/StatsReport.h"
 
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QPagedPaintDevice>
 #include <QPainter>
-#include <QPdfWriter>
 #include <QTextOption>
 
 #include <algorithm>
@@ -904,21 +902,11 @@ bool paint(QPagedPaintDevice& device, const CGame& game, const DocumentFields& f
 
 QByteArray pdf(const CGame& game, const DocumentFields& fields, const QString& name, Paper paper)
 {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    if (!buffer.open(QIODevice::WriteOnly))
-        return {};
-    bool painted = false;
-    {
-        QPdfWriter writer(&buffer);
-        writer.setPageLayout(pageLayout(paper));
-        writer.setTitle(text(QT_TRANSLATE_NOOP("CoachReport", "Coach's report")) +
-                        QStringLiteral(": ") + teamsOf(game));
-        writer.setCreator(QLatin1String(HouseOwnerMark));
-        painted = paint(writer, game, fields, name, paper);
-    } // the writer completes the document when it goes
-    buffer.close();
-    return painted ? bytes : QByteArray();
+    return pdfDocument(
+        pageLayout(paper),
+        text(QT_TRANSLATE_NOOP("CoachReport", "Coach's report")) + QStringLiteral(": ") +
+            teamsOf(game),
+        [&](QPagedPaintDevice& device) { return paint(device, game, fields, name, paper); });
 }
 
 } // namespace CoachReport

@@ -1,13 +1,18 @@
 #pragma once
 
+#include <QByteArray>
 #include <QFont>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
+class QPageLayout;
+class QPagedPaintDevice;
 class QPaintDevice;
 
-// What the printed pages share: their face, their lines of fields and their
-// lengths.
+// What the printed pages share: their face, their lines of fields, their
+// lengths and their PDF document.
 
 // Arial, or the system's sans-serif face where Arial is not installed.
 QFont printFont(double points, bool bold = false);
@@ -26,3 +31,8 @@ public:
 private:
     double perMm_;
 };
+
+// A PDF document made in memory: pages of the layout painted by paint, under
+// the title, the program named as its creator. Empty when paint fails.
+QByteArray pdfDocument(const QPageLayout& layout, const QString& title,
+                       const std::function<bool(QPagedPaintDevice&)>& paint);

@@ -9,13 +9,11 @@
 #include "core/record/Game.h"
 #include "core/record/Vocabulary.h"
 
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QFontInfo>
 #include <QLocale>
 #include <QPagedPaintDevice>
 #include <QPainter>
-#include <QPdfWriter>
 
 #include <algorithm>
 #include <array>
@@ -515,20 +513,9 @@ QPageLayout defaultLayout()
 QByteArray pdf(const CGame& game, const DocumentFields& fields, const QPageLayout& layout,
                PageRange range)
 {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    if (!buffer.open(QIODevice::WriteOnly))
-        return {};
-    bool painted = false;
-    {
-        QPdfWriter writer(&buffer);
-        writer.setPageLayout(layout);
-        writer.setTitle(game.Teams[0].Text + QStringLiteral(" – ") + game.Teams[1].Text);
-        writer.setCreator(QLatin1String(HouseOwnerMark));
-        painted = print(writer, game, fields, range);
-    } // the writer completes the document when it goes
-    buffer.close();
-    return painted ? bytes : QByteArray();
+    return pdfDocument(
+        layout, game.Teams[0].Text + QStringLiteral(" – ") + game.Teams[1].Text,
+        [&](QPagedPaintDevice& device) { return print(device, game, fields, range); });
 }
 
 } // namespace ScoreSheet
