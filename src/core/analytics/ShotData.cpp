@@ -176,22 +176,35 @@ bool counted(qint32 score)
 // Qt's own JSON string of a text, its quotes included, at the end of out.
 void appendJsonString(ByteBuffer& out, QStringView value)
 {
-    // Printable ASCII without a quote or a backslash is written as it is.
+    // Without a control character, a quote, a backslash or a surrogate, the
+    // string is the text's UTF-8 between quotes, written here.
     const std::size_t size = std::size_t(value.size());
-    char* at = out.room(size + 2);
-    *at = '"';
+    char* at = out.room(3 * size + 2);
+    *at++ = '"';
     bool plain = true;
     for (std::size_t i = 0; i < size; ++i) {
         const char16_t c = value[qsizetype(i)].unicode();
-        if (c < 0x20 || c > 0x7e || c == '"' || c == '\\') {
+        if (c < 0x80) {
+            if (c < 0x20 || c == '"' || c == '\\') {
+                plain = false;
+                break;
+            }
+            *at++ = char(c);
+        } else if (c < 0x800) {
+            *at++ = char(0xc0 | (c >> 6));
+            *at++ = char(0x80 | (c & 0x3f));
+        } else if (c < 0xd800 || c > 0xdfff) {
+            *at++ = char(0xe0 | (c >> 12));
+            *at++ = char(0x80 | ((c >> 6) & 0x3f));
+            *at++ = char(0x80 | (c & 0x3f));
+        } else {
             plain = false;
             break;
         }
-        at[i + 1] = char(c);
     }
     if (plain) {
-        at[size + 1] = '"';
-        out.done(at + size + 2);
+        *at++ = '"';
+        out.done(at);
         return;
     }
     const QByteArray quoted =

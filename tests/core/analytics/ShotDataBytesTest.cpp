@@ -7,6 +7,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QTemporaryDir>
 
 namespace {
@@ -206,5 +208,42 @@ TEST_F(ShotDataBytesTest, DeliveryTimesInUtcFromTheFirstToTheLastYear)
         ASSERT_EQ(columns.size(), 19);
         EXPECT_EQ(columns[16], cases[i].utc) << cases[i].seconds;
         EXPECT_EQ(columns[17], QByteArray::number(cases[i].seconds));
+    }
+}
+
+TEST_F(ShotDataBytesTest, JsonTextsAreQtsOwnJsonStrings)
+{
+    const QString texts[] = {
+        QStringLiteral("plain"),
+        QString(),
+        QStringLiteral("Zürich – Łódź 北京 \u2028 \u00a0 \u007f \ufeff"),
+        QStringLiteral("quote \" backslash \\ slash /"),
+        QStringLiteral("controls \x01 \b \f \n \r \t \x1f"),
+        QStringLiteral("one control \x1f only"),
+        QString::fromUtf16(u"pair \U0001F600 end"),
+        QString::fromUtf16(u"lone \xD800 high") + QChar(0xDC00) + QStringLiteral(" low"),
+    };
+    DocumentFields fields;
+    CGame game{NewGameOptions{}};
+    for (const QString& text : texts) {
+        game.currentStone().Remark = text;
+        game.NextStone();
+    }
+    QTemporaryDir dir;
+    ShotData::Writer writer(dir.path(), ShotData::Format::Json);
+    ASSERT_TRUE(writer.open());
+    ASSERT_TRUE(writer.add(QStringLiteral("g.cus"), fields, game));
+    ASSERT_TRUE(writer.commit());
+    QFile file(writer.paths()[2]);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> rows = file.readAll().split('\n');
+    ASSERT_EQ(rows.size(), std::size(texts) + 3); // [, the rows, ] and nothing after it
+    for (std::size_t i = 0; i < std::size(texts); ++i) {
+        const QByteArray& row = rows[qsizetype(i) + 1];
+        const qsizetype from = row.indexOf("\"remark\":") + 9;
+        const qsizetype to = row.indexOf(",\"comment\":");
+        QByteArray qt = QJsonDocument(QJsonArray{texts[i]}).toJson(QJsonDocument::Compact);
+        qt = qt.mid(1, qt.size() - 2);
+        EXPECT_EQ(row.mid(from, to - from), qt) << i;
     }
 }
