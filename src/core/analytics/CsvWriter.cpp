@@ -87,26 +87,37 @@ template <int Decimals> char* withDecimals(char* at, quint64 magnitude)
 
 void CsvWriter::text(QStringView value)
 {
-    // Text of ASCII characters alone is its own UTF-8: copied as it is
-    // unless it has to be quoted.
+    // Encoded in the field's place (UTF-8 has at most three bytes for a
+    // UTF-16 unit outside the surrogates), copied as it is unless it has to
+    // be quoted.
     const std::size_t size = std::size_t(value.size());
-    char* at = fieldRoom(size);
-    bool ascii = true;
+    char* const start = fieldRoom(3 * size);
+    char* at = start;
+    bool encoded = true;
     for (std::size_t i = 0; i < size; ++i) {
         const char16_t c = value[qsizetype(i)].unicode();
-        if (c >= 0x80) {
-            ascii = false;
+        if (c < 0x80) {
+            *at++ = char(c);
+        } else if (c < 0x800) {
+            *at++ = char(0xc0 | (c >> 6));
+            *at++ = char(0x80 | (c & 0x3f));
+        } else if (c < 0xd800 || c > 0xdfff) {
+            *at++ = char(0xe0 | (c >> 12));
+            *at++ = char(0x80 | ((c >> 6) & 0x3f));
+            *at++ = char(0x80 | (c & 0x3f));
+        } else {
+            encoded = false; // a surrogate: Qt's conversion below
             break;
         }
-        at[i] = char(c);
     }
-    if (ascii && !needsQuotes(at, size)) {
-        row_->done(at + size);
+    const std::size_t bytes = std::size_t(at - start);
+    if (encoded && !needsQuotes(start, bytes)) {
+        row_->done(at);
         return;
     }
-    // Converted and quoted in the field's place.
-    row_->done(at);
-    const QByteArray utf8 = value.toUtf8();
+    // Quoted, or converted and perhaps quoted, in the field's place.
+    row_->done(start);
+    const QByteArray utf8 = encoded ? QByteArray(start, qsizetype(bytes)) : value.toUtf8();
     if (needsQuotes(utf8.constData(), std::size_t(utf8.size())))
         quoted(utf8.constData(), std::size_t(utf8.size()));
     else

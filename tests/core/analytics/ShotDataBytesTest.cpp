@@ -1,4 +1,5 @@
 // The exact bytes of the four tables of a small game, in CSV and in JSON.
+#include "core/analytics/CsvWriter.h"
 #include "core/analytics/ShotData.h"
 #include "core/files/DocumentFields.h"
 #include "core/record/Game.h"
@@ -245,5 +246,37 @@ TEST_F(ShotDataBytesTest, JsonTextsAreQtsOwnJsonStrings)
         QByteArray qt = QJsonDocument(QJsonArray{texts[i]}).toJson(QJsonDocument::Compact);
         qt = qt.mid(1, qt.size() - 2);
         EXPECT_EQ(row.mid(from, to - from), qt) << i;
+    }
+}
+
+TEST(CsvWriterTextTest, TextsOfAnyLanguageAreTheirUtf8QuotedWhenTheyMustBe)
+{
+    const QString pair = QString::fromUtf16(u"\U0001F600");
+    const QString lone = QString(QChar(0xD800));
+    const struct
+    {
+        QString text;
+        bool quoted;
+    } cases[] = {
+        {QStringLiteral("Zoë"), false},
+        {QStringLiteral("Zoë; lead"), true},
+        {QStringLiteral("北京 \u2028 \uffff"), false},
+        {QStringLiteral("北京 "), true},
+        {QStringLiteral("a \u00a0"), false}, // a no-break space is no blank
+        {pair + QStringLiteral(" smile"), false},
+        {pair + QStringLiteral(", smile"), true},
+        {lone + QStringLiteral(" alone"), false},
+        {QStringLiteral("\"") + lone, true},
+    };
+    for (const auto& c : cases) {
+        QByteArray out;
+        CsvWriter writer(out);
+        writer.integer(1);
+        writer.text(QStringView(c.text));
+        writer.endRow();
+        const QByteArray utf8 = c.text.toUtf8();
+        const QByteArray field =
+            c.quoted ? '"' + QByteArray(utf8).replace("\"", "\"\"") + '"' : utf8;
+        EXPECT_EQ(out, "1," + field + "\r\n") << c.text.toStdString();
     }
 }
