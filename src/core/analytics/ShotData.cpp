@@ -10,8 +10,8 @@
 #include "core/record/Game.h"
 #include "core/record/Vocabulary.h"
 
-#include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -615,8 +615,8 @@ struct Writer::Impl
     bool fail(const QSaveFile& file, QString reason)
     {
         // A write refused for want of room often leaves the file without a
-        // reason of its own ("Unknown error").
-        if (reason.isEmpty() || reason == QCoreApplication::translate("QIODevice", "Unknown error"))
+        // reason of its own: the text of a file that never failed.
+        if (reason.isEmpty() || reason == QFile().errorString())
             reason = QStringLiteral("not every byte could be written (is the disk full?)");
         error = QDir::toNativeSeparators(file.fileName()) + QStringLiteral(": ") + reason;
         return false;
