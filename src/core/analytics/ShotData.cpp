@@ -6,6 +6,7 @@
 
 #include "core/files/Document.h"
 #include "core/files/DocumentFields.h"
+#include "core/files/GameFile.h"
 #include "core/house/HouseGeometry.h"
 #include "core/record/Game.h"
 #include "core/record/Vocabulary.h"
@@ -748,7 +749,13 @@ Result exportGames(const QList<Source>& sources, const QString& folder, Format f
         result.reason = writer.error();
         return result;
     }
-    CTALVStatsDoc scratch; // one document, read again for every file
+    CTALVStatsDoc scratch; // a CIS file imported into it, as the program opens one
+    // A game file read as the program opens it, over a new game's defaults
+    // taken once for the whole export.
+    const CGame blank;
+    DocumentFields readFields;
+    CGame readGame = blank;
+    QByteArray bytes;
     const int total = int(sources.size());
     for (int i = 0; i < total; ++i) {
         if (progress && !progress(i, total)) {
@@ -756,19 +763,36 @@ Result exportGames(const QList<Source>& sources, const QString& folder, Format f
             return result;
         }
         const Source& source = sources[i];
-        const CTALVStatsDoc* document = source.document;
-        if (!document) {
-            QString error;
-            if (!scratch.OpenDocument(source.path, prompts, &error)) {
-                result.status = Result::Status::CannotRead;
-                result.file = source.path;
-                result.reason = error;
-                return result;
+        const DocumentFields* fields = nullptr;
+        const CGame* game = nullptr;
+        QString error;
+        if (source.document) {
+            fields = &source.document->fields();
+            game = &source.document->game();
+        } else if (CTALVStatsDoc::isCisPath(source.path)) {
+            if (scratch.OpenDocument(source.path, prompts, &error)) {
+                fields = &scratch.fields();
+                game = &scratch.game();
             }
-            document = &scratch;
+        } else if (readGameFileBytes(source.path, bytes, &error)) {
+            readFields = DocumentFields();
+            readGame = blank;
+            const GameFileReadResult read = readGameFile(bytes, readFields, readGame);
+            if (read.ok) {
+                fields = &readFields;
+                game = &readGame;
+            } else {
+                error = read.error;
+            }
+        }
+        if (!game) {
+            result.status = Result::Status::CannotRead;
+            result.file = source.path;
+            result.reason = error;
+            return result;
         }
         const QString name = QFileInfo(source.path).fileName();
-        if (!writer.add(name, document->fields(), document->game())) {
+        if (!writer.add(name, *fields, *game)) {
             result.status = Result::Status::CannotWrite;
             result.reason = writer.error();
             return result;
