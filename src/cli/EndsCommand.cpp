@@ -3,6 +3,7 @@
 
 #include "core/analytics/LineScoreText.h"
 #include "core/files/Document.h"
+#include "core/files/GameFile.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -34,12 +35,31 @@ int endsCommand(const QStringList& files, const QString& team, bool json, Prompt
     }
     // Every file is read before anything is printed: a file that cannot be
     // read leaves standard output empty.
+    // Game files are read for what the line score and pace take, as a
+    // tournament reads them (the same files accepted, the same messages); a
+    // CIS file is imported into a document, which may ask.
     std::vector<ReadGame> games;
+    GameStatisticsReader reader;
     for (const QString& file : files) {
-        CTALVStatsDoc document;
-        if (!openGameFile(document, file, prompts))
+        QByteArray bytes;
+        QString error;
+        CTALVStatsDoc imported;
+        const CGame* read = nullptr;
+        if (readGameFileBytes(file, bytes, &error)) {
+            if (CTALVStatsDoc::isCisPath(file)) {
+                if (imported.OpenDocument(file, bytes, prompts, &error))
+                    read = &imported.game();
+            } else if (const GameFileReadResult result = reader.read(bytes); result.ok) {
+                read = &reader.game();
+            } else {
+                error = result.error;
+            }
+        }
+        if (!read) {
+            printError(file + QStringLiteral(": ") + error);
             return ExitStatus::CannotRead;
-        const CGame& game = document.game();
+        }
+        const CGame& game = *read;
         if (!team.isEmpty() && teamSlotNamed(game, team) < 0) {
             printError(file + QStringLiteral(": no team named \"%1\"; skipped.").arg(team));
             continue;
