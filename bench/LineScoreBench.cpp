@@ -58,8 +58,9 @@ BENCHMARK(BM_LineScoreAndPace)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
-// The same through the reader that many games are read with: what the
-// statistics and the pace take, one game kept from file to file.
+// The same through the reader that many games are read with, as
+// talvstats-cli ends reads them: what the statistics and the pace take, one
+// game kept from file to file.
 void BM_LineScoreAndPaceLeanRead(benchmark::State& state)
 {
     const QStringList& paths = fullGameFiles();
