@@ -9,6 +9,7 @@
 #include <QJsonDocument>
 
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -34,21 +35,22 @@ int endsCommand(const QStringList& files, const QString& team, bool json, Prompt
         return ExitStatus::Usage;
     }
     // Every file is read before anything is printed: a file that cannot be
-    // read leaves standard output empty.
-    // Game files are read for what the line score and pace take, as a
-    // tournament reads them (the same files accepted, the same messages); a
-    // CIS file is imported into a document, which may ask.
+    // read leaves standard output empty. Game files are read for what the line
+    // score and pace take, as a tournament reads them (the same files accepted,
+    // the same messages); a CIS file is imported into a document, which may ask.
     std::vector<ReadGame> games;
     GameStatisticsReader reader;
     for (const QString& file : files) {
         QByteArray bytes;
         QString error;
-        CTALVStatsDoc imported;
+        std::unique_ptr<CTALVStatsDoc>
+            imported; // made only for a CIS file: it loads the guidelines
         const CGame* read = nullptr;
         if (readGameFileBytes(file, bytes, &error)) {
             if (CTALVStatsDoc::isCisPath(file)) {
-                if (imported.OpenDocument(file, bytes, prompts, &error))
-                    read = &imported.game();
+                imported = std::make_unique<CTALVStatsDoc>();
+                if (imported->OpenDocument(file, bytes, prompts, &error))
+                    read = &imported->game();
             } else if (const GameFileReadResult result = reader.read(bytes); result.ok) {
                 read = &reader.game();
             } else {
