@@ -57,8 +57,7 @@ TEST(WindowTextFilesTest, EveryWindowTextIsTranslatedWithItsArgumentsAndMnemonic
                   QStringList{QStringLiteral("-no-obsolete"), QStringLiteral("-locations"),
                               QStringLiteral("none"), QStringLiteral("-recursive"),
                               QStringLiteral(TALV_SOURCE_DIR "/src/ui"),
-                              QStringLiteral(TALV_SOURCE_DIR "/src/core"),
-                              QStringLiteral("-ts")} +
+                              QStringLiteral(TALV_SOURCE_DIR "/src/core"), QStringLiteral("-ts")} +
                       files);
     ASSERT_TRUE(lupdate.waitForFinished(60000));
     ASSERT_EQ(lupdate.exitStatus(), QProcess::NormalExit);

@@ -58,8 +58,9 @@ GameFileReadResult readGameFile(const QString& path, DocumentFields& doc, CGame&
 // positions, the team totals, and in every end the first thrower, the scores,
 // the start time and each stone's player, task, handle, points and delivery
 // time. Remarks, comments, the MIS label, the summary texts, the stones'
-// positions and tags are checked and passed over; there the game holds anything. After a failed read the game
-// is not to be used until the next successful one.
+// positions and tags are checked and passed over; there the game holds
+// anything. After a failed read the game is not to be used until the next
+// successful one.
 class GameStatisticsReader
 {
 public:
