@@ -58,22 +58,42 @@ void fillSmallGame(DocumentFields& fields, CGame& game)
     }
 }
 
-QByteArray tablesOf(ShotData::Format format)
+// The four tables written for one game, each file's bytes.
+QList<QByteArray> writtenTables(const QString& file, const DocumentFields& fields,
+                                const CGame& game, ShotData::Format format)
 {
     QTemporaryDir dir;
+    ShotData::Writer writer(dir.path(), format);
+    EXPECT_TRUE(writer.open());
+    EXPECT_TRUE(writer.add(file, fields, game));
+    EXPECT_TRUE(writer.commit());
+    QList<QByteArray> tables;
+    for (const QString& path : writer.paths()) {
+        QFile written(path);
+        EXPECT_TRUE(written.open(QIODevice::ReadOnly)) << path.toStdString();
+        tables.append(written.readAll());
+    }
+    return tables;
+}
+
+// The rows of the shots table of a game (the last one empty, after the last line end).
+QList<QByteArray> shotRows(const CGame& game, ShotData::Format format)
+{
+    const QList<QByteArray> tables =
+        writtenTables(QStringLiteral("g.cus"), DocumentFields{}, game, format);
+    return tables.size() > 2 ? tables[2].split('\n') : QList<QByteArray>{};
+}
+
+QByteArray tablesOf(ShotData::Format format)
+{
     DocumentFields fields;
     CGame game{NewGameOptions{}};
     fillSmallGame(fields, game);
-    ShotData::Writer writer(dir.path(), format);
-    EXPECT_TRUE(writer.open());
-    EXPECT_TRUE(writer.add(QStringLiteral("a, b.cus"), fields, game));
-    EXPECT_TRUE(writer.commit());
+    const QList<QByteArray> tables =
+        writtenTables(QStringLiteral("a, b.cus"), fields, game, format);
     QByteArray all;
-    for (const QString& path : writer.paths()) {
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
-        all += "== " + QFileInfo(path).fileName().toUtf8() + "\n" + file.readAll();
-    }
+    for (qsizetype t = 0; t < tables.size(); ++t)
+        all += "== " + ShotData::fileName(ShotData::Table(t), format).toUtf8() + "\n" + tables[t];
     return all;
 }
 
@@ -189,20 +209,12 @@ TEST_F(ShotDataBytesTest, DeliveryTimesInUtcFromTheFirstToTheLastYear)
         {253402300800, ""},
         {1700000046, "2023-11-14T22:14:06Z"},
     };
-    DocumentFields fields;
     CGame game{NewGameOptions{}};
     for (const auto& c : cases) {
         game.currentStone().DeliveryTime = c.seconds;
         game.NextStone();
     }
-    QTemporaryDir dir;
-    ShotData::Writer writer(dir.path(), ShotData::Format::Csv);
-    ASSERT_TRUE(writer.open());
-    ASSERT_TRUE(writer.add(QStringLiteral("g.cus"), fields, game));
-    ASSERT_TRUE(writer.commit());
-    QFile file(writer.paths()[2]);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QList<QByteArray> rows = file.readAll().split('\n');
+    const QList<QByteArray> rows = shotRows(game, ShotData::Format::Csv);
     ASSERT_EQ(rows.size(), std::size(cases) + 2); // the header, and nothing after the last CR LF
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         const QList<QByteArray> columns = rows[qsizetype(i) + 1].trimmed().split(',');
@@ -224,20 +236,12 @@ TEST_F(ShotDataBytesTest, JsonTextsAreQtsOwnJsonStrings)
         QString::fromUtf16(u"pair \U0001F600 end"),
         QString::fromUtf16(u"lone \xD800 high") + QChar(0xDC00) + QStringLiteral(" low"),
     };
-    DocumentFields fields;
     CGame game{NewGameOptions{}};
     for (const QString& text : texts) {
         game.currentStone().Remark = text;
         game.NextStone();
     }
-    QTemporaryDir dir;
-    ShotData::Writer writer(dir.path(), ShotData::Format::Json);
-    ASSERT_TRUE(writer.open());
-    ASSERT_TRUE(writer.add(QStringLiteral("g.cus"), fields, game));
-    ASSERT_TRUE(writer.commit());
-    QFile file(writer.paths()[2]);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QList<QByteArray> rows = file.readAll().split('\n');
+    const QList<QByteArray> rows = shotRows(game, ShotData::Format::Json);
     ASSERT_EQ(rows.size(), std::size(texts) + 3); // [, the rows, ] and nothing after it
     for (std::size_t i = 0; i < std::size(texts); ++i) {
         const QByteArray& row = rows[qsizetype(i) + 1];
