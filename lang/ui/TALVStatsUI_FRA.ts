@@ -553,14 +553,6 @@
         <translation>&amp;Tableau de marque</translation>
     </message>
     <message>
-        <source>E%1</source>
-        <translation>E%1</translation>
-    </message>
-    <message>
-        <source>Total</source>
-        <translation>Total</translation>
-    </message>
-    <message>
         <source>Hammer</source>
         <translation>Marteau</translation>
     </message>
@@ -581,36 +573,8 @@
         <translation>À propos des manches</translation>
     </message>
     <message>
-        <source>* hammer (last stone), X not counted (a score of 9 or more), E extra end</source>
-        <translation>* marteau (dernière pierre), X non comptée (score de 9 ou plus), E manche supplémentaire</translation>
-    </message>
-    <message>
-        <source>First end&apos;s hammer: %1</source>
-        <translation>Marteau à la première manche : %1</translation>
-    </message>
-    <message>
         <source>Blank ends: %1</source>
         <translation>Manches blanches : %1</translation>
-    </message>
-    <message>
-        <source>Extra ends: %1</source>
-        <translation>Manches supplémentaires : %1</translation>
-    </message>
-    <message>
-        <source>End length</source>
-        <translation>Durée de la manche</translation>
-    </message>
-    <message>
-        <source>Mean interval</source>
-        <translation>Intervalle moyen</translation>
-    </message>
-    <message>
-        <source>Longest interval</source>
-        <translation>Intervalle le plus long</translation>
-    </message>
-    <message>
-        <source>Missing times</source>
-        <translation>Temps manquants</translation>
     </message>
 </context>
 <context>
@@ -1297,42 +1261,6 @@ Chaque page peut être rouverte seule plus tard depuis le menu Partie.</translat
         <translation>Tableau de marque et efficacité : %1</translation>
     </message>
     <message>
-        <source>Game</source>
-        <translation>Match</translation>
-    </message>
-    <message>
-        <source>Opponent</source>
-        <translation>Adversaire</translation>
-    </message>
-    <message>
-        <source>Score</source>
-        <translation>Score</translation>
-    </message>
-    <message>
-        <source>Hammer efficiency</source>
-        <translation>Efficacité avec le marteau</translation>
-    </message>
-    <message>
-        <source>Force efficiency</source>
-        <translation>Efficacité à forcer</translation>
-    </message>
-    <message>
-        <source>Steal efficiency</source>
-        <translation>Efficacité de vol</translation>
-    </message>
-    <message>
-        <source>Steal defence</source>
-        <translation>Défense contre le vol</translation>
-    </message>
-    <message>
-        <source>Total</source>
-        <translation>Total</translation>
-    </message>
-    <message>
-        <source>Opponents</source>
-        <translation>Adversaires</translation>
-    </message>
-    <message>
         <source>&amp;Games of the team</source>
         <translation>&amp;Matchs de l&apos;équipe</translation>
     </message>
@@ -1453,6 +1381,101 @@ Chaque page peut être rouverte seule plus tard depuis le menu Partie.</translat
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>CoachReport</name>
+    <message>
+        <source>%1 : %2, not counted</source>
+        <translation>%1 : %2, non comptée</translation>
+    </message>
+    <message>
+        <source>%1 scores %2</source>
+        <translation>%1 marque %2</translation>
+    </message>
+    <message>
+        <source>By position</source>
+        <translation>Par position</translation>
+    </message>
+    <message>
+        <source>By team: %1</source>
+        <translation>Par équipe : %1</translation>
+    </message>
+    <message>
+        <source>Coach&apos;s report</source>
+        <translation>Rapport de l&apos;entraîneur</translation>
+    </message>
+    <message>
+        <source>Diagram of percentages</source>
+        <translation>Diagramme des pourcentages</translation>
+    </message>
+    <message>
+        <source>E: extra end</source>
+        <translation>E : manche supplémentaire</translation>
+    </message>
+    <message>
+        <source>End %1</source>
+        <translation>Manche %1</translation>
+    </message>
+    <message>
+        <source>Extra end %1</source>
+        <translation>Manche supplémentaire %1</translation>
+    </message>
+    <message>
+        <source>End efficiency</source>
+        <translation>Efficacité par manche</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Manche</translation>
+    </message>
+    <message>
+        <source>Final score</source>
+        <translation>Score final</translation>
+    </message>
+    <message>
+        <source>Line score</source>
+        <translation>Tableau de marque</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Page %1 sur %2</translation>
+    </message>
+    <message>
+        <source>Score after end %1</source>
+        <translation>Score après la manche %1</translation>
+    </message>
+    <message>
+        <source>The diagram shows two ends or more.</source>
+        <translation>Le diagramme montre deux manches ou plus.</translation>
+    </message>
+    <message>
+        <source>The lie after each end</source>
+        <translation>Les pierres après chaque manche</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>blank end</source>
+        <translation>manche blanche</translation>
+    </message>
+    <message>
+        <source>X (grey): not counted (a score of 9 or more)</source>
+        <translation>X (gris) : non comptée (score de 9 ou plus)</translation>
+    </message>
+    <message>
+        <source>hammer in the first end: %1</source>
+        <translation>marteau à la première manche : %1</translation>
+    </message>
+    <message>
+        <source>hammer: %1</source>
+        <translation>marteau : %1</translation>
+    </message>
+    <message>
+        <source>▲ in the corner: the hammer (last stone) of the end</source>
+        <translation>▲ dans le coin : le marteau (dernière pierre) de la manche</translation>
     </message>
 </context>
 <context>
@@ -2637,6 +2660,117 @@ Chaque page peut être rouverte seule plus tard depuis le menu Partie.</translat
     </message>
 </context>
 <context>
+    <name>ShotDataDialog</name>
+    <message>
+        <source>%1 already holds %2.
+Replace these tables?</source>
+        <translation>%1 contient déjà %2.
+Remplacer ces tableaux ?</translation>
+    </message>
+    <message>
+        <source>Export shot data</source>
+        <translation>Exporter les données des tirs</translation>
+    </message>
+    <message>
+        <source>&amp;Game files:</source>
+        <translation>&amp;Fichiers de parties :</translation>
+    </message>
+    <message>
+        <source>Game files to export</source>
+        <translation>Fichiers de parties à exporter</translation>
+    </message>
+    <message>
+        <source>&amp;Add…</source>
+        <translation>&amp;Ajouter…</translation>
+    </message>
+    <message>
+        <source>Add game files</source>
+        <translation>Ajouter des fichiers de parties</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Retirer</translation>
+    </message>
+    <message>
+        <source>Remove the chosen game files</source>
+        <translation>Retirer les fichiers de parties choisis</translation>
+    </message>
+    <message>
+        <source>Output folder</source>
+        <translation>Dossier de sortie</translation>
+    </message>
+    <message>
+        <source>&amp;Browse…</source>
+        <translation>&amp;Parcourir…</translation>
+    </message>
+    <message>
+        <source>Choose the output folder</source>
+        <translation>Choisir le dossier de sortie</translation>
+    </message>
+    <message>
+        <source>Output &amp;folder:</source>
+        <translation>&amp;Dossier de sortie :</translation>
+    </message>
+    <message>
+        <source>Format of the tables</source>
+        <translation>Format des tableaux</translation>
+    </message>
+    <message>
+        <source>F&amp;ormat:</source>
+        <translation>F&amp;ormat :</translation>
+    </message>
+    <message>
+        <source>&amp;Export</source>
+        <translation>E&amp;xporter</translation>
+    </message>
+    <message>
+        <source>Export the shot data</source>
+        <translation>Exporter les données des tirs</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>Parties</translation>
+    </message>
+    <message>
+        <source>Exporting the shot data…</source>
+        <translation>Exportation des données des tirs…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>The shot data was written.
+Games: %1
+Folder: %2
+Tables: %3</source>
+        <translation>Les données des tirs ont été écrites.
+Parties : %1
+Dossier : %2
+Tableaux : %3</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2
+No table was written.</source>
+        <translation>%1 ne peut pas être lu : %2
+Aucun tableau n’a été écrit.</translation>
+    </message>
+    <message>
+        <source>The export was cancelled. The tables in %1 are as they were.</source>
+        <translation>L’exportation a été annulée. Les tableaux dans %1 sont inchangés.</translation>
+    </message>
+    <message>
+        <source>The tables cannot be written: %1
+The tables in %2 are as they were.</source>
+        <translation>Les tableaux ne peuvent pas être écrits : %1
+Les tableaux dans %2 sont inchangés.</translation>
+    </message>
+</context>
+<context>
     <name>TimePageWidget</name>
     <message>
         <source>Game timer</source>
@@ -2755,268 +2889,6 @@ Chaque page peut être rouverte seule plus tard depuis le menu Partie.</translat
     <message>
         <source>Down</source>
         <translation>Vers le bas</translation>
-    </message>
-</context>
-<context>
-    <name>ShotDataDialog</name>
-    <message>
-        <source>%1 already holds %2.
-Replace these tables?</source>
-        <translation>%1 contient déjà %2.
-Remplacer ces tableaux ?</translation>
-    </message>
-    <message>
-        <source>Export shot data</source>
-        <translation>Exporter les données des tirs</translation>
-    </message>
-    <message>
-        <source>&amp;Game files:</source>
-        <translation>&amp;Fichiers de parties :</translation>
-    </message>
-    <message>
-        <source>Game files to export</source>
-        <translation>Fichiers de parties à exporter</translation>
-    </message>
-    <message>
-        <source>&amp;Add…</source>
-        <translation>&amp;Ajouter…</translation>
-    </message>
-    <message>
-        <source>Add game files</source>
-        <translation>Ajouter des fichiers de parties</translation>
-    </message>
-    <message>
-        <source>&amp;Remove</source>
-        <translation>&amp;Retirer</translation>
-    </message>
-    <message>
-        <source>Remove the chosen game files</source>
-        <translation>Retirer les fichiers de parties choisis</translation>
-    </message>
-    <message>
-        <source>Output folder</source>
-        <translation>Dossier de sortie</translation>
-    </message>
-    <message>
-        <source>&amp;Browse…</source>
-        <translation>&amp;Parcourir…</translation>
-    </message>
-    <message>
-        <source>Choose the output folder</source>
-        <translation>Choisir le dossier de sortie</translation>
-    </message>
-    <message>
-        <source>Output &amp;folder:</source>
-        <translation>&amp;Dossier de sortie :</translation>
-    </message>
-    <message>
-        <source>Format of the tables</source>
-        <translation>Format des tableaux</translation>
-    </message>
-    <message>
-        <source>F&amp;ormat:</source>
-        <translation>F&amp;ormat :</translation>
-    </message>
-    <message>
-        <source>&amp;Export</source>
-        <translation>E&amp;xporter</translation>
-    </message>
-    <message>
-        <source>Export the shot data</source>
-        <translation>Exporter les données des tirs</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Fermer</translation>
-    </message>
-    <message>
-        <source>Games</source>
-        <translation>Parties</translation>
-    </message>
-    <message>
-        <source>Exporting the shot data…</source>
-        <translation>Exportation des données des tirs…</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
-        <source>The shot data was written.
-Games: %1
-Folder: %2
-Tables: %3</source>
-        <translation>Les données des tirs ont été écrites.
-Parties : %1
-Dossier : %2
-Tableaux : %3</translation>
-    </message>
-    <message>
-        <source>%1 cannot be read: %2
-No table was written.</source>
-        <translation>%1 ne peut pas être lu : %2
-Aucun tableau n’a été écrit.</translation>
-    </message>
-    <message>
-        <source>The export was cancelled. The tables in %1 are as they were.</source>
-        <translation>L’exportation a été annulée. Les tableaux dans %1 sont inchangés.</translation>
-    </message>
-    <message>
-        <source>The tables cannot be written: %1
-The tables in %2 are as they were.</source>
-        <translation>Les tableaux ne peuvent pas être écrits : %1
-Les tableaux dans %2 sont inchangés.</translation>
-    </message>
-</context>
-<context>
-    <name>CoachReport</name>
-    <message>
-        <source>%1 : %2, not counted</source>
-        <translation>%1 : %2, non comptée</translation>
-    </message>
-    <message>
-        <source>%1 scores %2</source>
-        <translation>%1 marque %2</translation>
-    </message>
-    <message>
-        <source>Blank ends with hammer</source>
-        <translation>Manches blanches avec le marteau</translation>
-    </message>
-    <message>
-        <source>By position</source>
-        <translation>Par position</translation>
-    </message>
-    <message>
-        <source>By team: %1</source>
-        <translation>Par équipe : %1</translation>
-    </message>
-    <message>
-        <source>Coach&apos;s report</source>
-        <translation>Rapport de l&apos;entraîneur</translation>
-    </message>
-    <message>
-        <source>Diagram of percentages</source>
-        <translation>Diagramme des pourcentages</translation>
-    </message>
-    <message>
-        <source>E%1</source>
-        <translation>E%1</translation>
-    </message>
-    <message>
-        <source>E: extra end</source>
-        <translation>E : manche supplémentaire</translation>
-    </message>
-    <message>
-        <source>End %1</source>
-        <translation>Manche %1</translation>
-    </message>
-    <message>
-        <source>Extra end %1</source>
-        <translation>Manche supplémentaire %1</translation>
-    </message>
-    <message>
-        <source>End efficiency</source>
-        <translation>Efficacité par manche</translation>
-    </message>
-    <message>
-        <source>End</source>
-        <translation>Manche</translation>
-    </message>
-    <message>
-        <source>Ends with hammer</source>
-        <translation>Manches avec le marteau</translation>
-    </message>
-    <message>
-        <source>Ends without hammer</source>
-        <translation>Manches sans le marteau</translation>
-    </message>
-    <message>
-        <source>Final score</source>
-        <translation>Score final</translation>
-    </message>
-    <message>
-        <source>Force efficiency</source>
-        <translation>Efficacité à forcer</translation>
-    </message>
-    <message>
-        <source>Hammer efficiency</source>
-        <translation>Efficacité avec le marteau</translation>
-    </message>
-    <message>
-        <source>Line score</source>
-        <translation>Tableau de marque</translation>
-    </message>
-    <message>
-        <source>Page %1 of %2</source>
-        <translation>Page %1 sur %2</translation>
-    </message>
-    <message>
-        <source>Score after end %1</source>
-        <translation>Score après la manche %1</translation>
-    </message>
-    <message>
-        <source>Scored 1 with hammer</source>
-        <translation>1 point avec le marteau</translation>
-    </message>
-    <message>
-        <source>Scored 2 with hammer</source>
-        <translation>2 points avec le marteau</translation>
-    </message>
-    <message>
-        <source>Scored 3 or more with hammer</source>
-        <translation>3 points ou plus avec le marteau</translation>
-    </message>
-    <message>
-        <source>Steal defence</source>
-        <translation>Défense contre le vol</translation>
-    </message>
-    <message>
-        <source>Steal efficiency</source>
-        <translation>Efficacité de vol</translation>
-    </message>
-    <message>
-        <source>Steals</source>
-        <translation>Vols</translation>
-    </message>
-    <message>
-        <source>Stolen against: 1</source>
-        <translation>Vol subi : 1</translation>
-    </message>
-    <message>
-        <source>Stolen against: 2 or more</source>
-        <translation>Vol subi : 2 ou plus</translation>
-    </message>
-    <message>
-        <source>The diagram shows two ends or more.</source>
-        <translation>Le diagramme montre deux manches ou plus.</translation>
-    </message>
-    <message>
-        <source>The lie after each end</source>
-        <translation>Les pierres après chaque manche</translation>
-    </message>
-    <message>
-        <source>Total</source>
-        <translation>Total</translation>
-    </message>
-    <message>
-        <source>blank end</source>
-        <translation>manche blanche</translation>
-    </message>
-    <message>
-        <source>grey: not counted (a score of 9 or more)</source>
-        <translation>gris : non comptée (score de 9 ou plus)</translation>
-    </message>
-    <message>
-        <source>hammer in the first end: %1</source>
-        <translation>marteau à la première manche : %1</translation>
-    </message>
-    <message>
-        <source>hammer: %1</source>
-        <translation>marteau : %1</translation>
-    </message>
-    <message>
-        <source>▲ in the corner: the hammer (last stone) of the end</source>
-        <translation>▲ dans le coin : le marteau (dernière pierre) de la manche</translation>
     </message>
 </context>
 </TS>

@@ -553,14 +553,6 @@
         <translation>Spiel&amp;verlauf</translation>
     </message>
     <message>
-        <source>E%1</source>
-        <translation>E%1</translation>
-    </message>
-    <message>
-        <source>Total</source>
-        <translation>Total</translation>
-    </message>
-    <message>
         <source>Hammer</source>
         <translation>Hammer</translation>
     </message>
@@ -581,36 +573,8 @@
         <translation>Zu den Ends</translation>
     </message>
     <message>
-        <source>* hammer (last stone), X not counted (a score of 9 or more), E extra end</source>
-        <translation>* Hammer (letzter Stein), X nicht gezählt (Resultat 9 oder mehr), E Zusatzend</translation>
-    </message>
-    <message>
-        <source>First end&apos;s hammer: %1</source>
-        <translation>Hammer im ersten End: %1</translation>
-    </message>
-    <message>
         <source>Blank ends: %1</source>
         <translation>Leere Ends: %1</translation>
-    </message>
-    <message>
-        <source>Extra ends: %1</source>
-        <translation>Zusatzends: %1</translation>
-    </message>
-    <message>
-        <source>End length</source>
-        <translation>Dauer des Ends</translation>
-    </message>
-    <message>
-        <source>Mean interval</source>
-        <translation>Mittlerer Abstand</translation>
-    </message>
-    <message>
-        <source>Longest interval</source>
-        <translation>Längster Abstand</translation>
-    </message>
-    <message>
-        <source>Missing times</source>
-        <translation>Fehlende Zeiten</translation>
     </message>
 </context>
 <context>
@@ -1297,42 +1261,6 @@ Jede Seite lässt sich später einzeln über das Menü Spiel öffnen.</translati
         <translation>Spielverlauf und Effizienz: %1</translation>
     </message>
     <message>
-        <source>Game</source>
-        <translation>Spiel</translation>
-    </message>
-    <message>
-        <source>Opponent</source>
-        <translation>Gegner</translation>
-    </message>
-    <message>
-        <source>Score</source>
-        <translation>Resultat</translation>
-    </message>
-    <message>
-        <source>Hammer efficiency</source>
-        <translation>Hammer-Effizienz</translation>
-    </message>
-    <message>
-        <source>Force efficiency</source>
-        <translation>Force-Effizienz</translation>
-    </message>
-    <message>
-        <source>Steal efficiency</source>
-        <translation>Steal-Effizienz</translation>
-    </message>
-    <message>
-        <source>Steal defence</source>
-        <translation>Steal-Abwehr</translation>
-    </message>
-    <message>
-        <source>Total</source>
-        <translation>Total</translation>
-    </message>
-    <message>
-        <source>Opponents</source>
-        <translation>Gegner zusammen</translation>
-    </message>
-    <message>
         <source>&amp;Games of the team</source>
         <translation>Spie&amp;le des Teams</translation>
     </message>
@@ -1453,6 +1381,101 @@ Jede Seite lässt sich später einzeln über das Menü Spiel öffnen.</translati
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>CoachReport</name>
+    <message>
+        <source>%1 : %2, not counted</source>
+        <translation>%1 : %2, nicht gezählt</translation>
+    </message>
+    <message>
+        <source>%1 scores %2</source>
+        <translation>%1 erzielt %2</translation>
+    </message>
+    <message>
+        <source>By position</source>
+        <translation>Nach Position</translation>
+    </message>
+    <message>
+        <source>By team: %1</source>
+        <translation>Nach Team: %1</translation>
+    </message>
+    <message>
+        <source>Coach&apos;s report</source>
+        <translation>Trainerbericht</translation>
+    </message>
+    <message>
+        <source>Diagram of percentages</source>
+        <translation>Diagramm der Prozente</translation>
+    </message>
+    <message>
+        <source>E: extra end</source>
+        <translation>E: Zusatzend</translation>
+    </message>
+    <message>
+        <source>End %1</source>
+        <translation>End %1</translation>
+    </message>
+    <message>
+        <source>Extra end %1</source>
+        <translation>Zusatzend %1</translation>
+    </message>
+    <message>
+        <source>End efficiency</source>
+        <translation>End-Effizienz</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>Final score</source>
+        <translation>Schlussresultat</translation>
+    </message>
+    <message>
+        <source>Line score</source>
+        <translation>Spielverlauf</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Seite %1 von %2</translation>
+    </message>
+    <message>
+        <source>Score after end %1</source>
+        <translation>Stand nach End %1</translation>
+    </message>
+    <message>
+        <source>The diagram shows two ends or more.</source>
+        <translation>Das Diagramm zeigt zwei oder mehr Ends.</translation>
+    </message>
+    <message>
+        <source>The lie after each end</source>
+        <translation>Die Lage nach jedem End</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>blank end</source>
+        <translation>leeres End</translation>
+    </message>
+    <message>
+        <source>X (grey): not counted (a score of 9 or more)</source>
+        <translation>X (grau): nicht gezählt (Resultat 9 oder mehr)</translation>
+    </message>
+    <message>
+        <source>hammer in the first end: %1</source>
+        <translation>Hammer im ersten End: %1</translation>
+    </message>
+    <message>
+        <source>hammer: %1</source>
+        <translation>Hammer: %1</translation>
+    </message>
+    <message>
+        <source>▲ in the corner: the hammer (last stone) of the end</source>
+        <translation>▲ in der Ecke: der Hammer (letzter Stein) des Ends</translation>
     </message>
 </context>
 <context>
@@ -2637,6 +2660,117 @@ Jede Seite lässt sich später einzeln über das Menü Spiel öffnen.</translati
     </message>
 </context>
 <context>
+    <name>ShotDataDialog</name>
+    <message>
+        <source>%1 already holds %2.
+Replace these tables?</source>
+        <translation>%1 enthält bereits %2.
+Diese Tabellen ersetzen?</translation>
+    </message>
+    <message>
+        <source>Export shot data</source>
+        <translation>Schussdaten exportieren</translation>
+    </message>
+    <message>
+        <source>&amp;Game files:</source>
+        <translation>&amp;Spieldateien:</translation>
+    </message>
+    <message>
+        <source>Game files to export</source>
+        <translation>Zu exportierende Spieldateien</translation>
+    </message>
+    <message>
+        <source>&amp;Add…</source>
+        <translation>&amp;Hinzufügen…</translation>
+    </message>
+    <message>
+        <source>Add game files</source>
+        <translation>Spieldateien hinzufügen</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Entfernen</translation>
+    </message>
+    <message>
+        <source>Remove the chosen game files</source>
+        <translation>Die gewählten Spieldateien entfernen</translation>
+    </message>
+    <message>
+        <source>Output folder</source>
+        <translation>Zielordner</translation>
+    </message>
+    <message>
+        <source>&amp;Browse…</source>
+        <translation>&amp;Durchsuchen…</translation>
+    </message>
+    <message>
+        <source>Choose the output folder</source>
+        <translation>Den Zielordner wählen</translation>
+    </message>
+    <message>
+        <source>Output &amp;folder:</source>
+        <translation>&amp;Zielordner:</translation>
+    </message>
+    <message>
+        <source>Format of the tables</source>
+        <translation>Format der Tabellen</translation>
+    </message>
+    <message>
+        <source>F&amp;ormat:</source>
+        <translation>F&amp;ormat:</translation>
+    </message>
+    <message>
+        <source>&amp;Export</source>
+        <translation>E&amp;xportieren</translation>
+    </message>
+    <message>
+        <source>Export the shot data</source>
+        <translation>Die Schussdaten exportieren</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>Spiele</translation>
+    </message>
+    <message>
+        <source>Exporting the shot data…</source>
+        <translation>Die Schussdaten werden exportiert…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>The shot data was written.
+Games: %1
+Folder: %2
+Tables: %3</source>
+        <translation>Die Schussdaten wurden geschrieben.
+Spiele: %1
+Ordner: %2
+Tabellen: %3</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2
+No table was written.</source>
+        <translation>%1 kann nicht gelesen werden: %2
+Es wurde keine Tabelle geschrieben.</translation>
+    </message>
+    <message>
+        <source>The export was cancelled. The tables in %1 are as they were.</source>
+        <translation>Der Export wurde abgebrochen. Die Tabellen in %1 sind unverändert.</translation>
+    </message>
+    <message>
+        <source>The tables cannot be written: %1
+The tables in %2 are as they were.</source>
+        <translation>Die Tabellen können nicht geschrieben werden: %1
+Die Tabellen in %2 sind unverändert.</translation>
+    </message>
+</context>
+<context>
     <name>TimePageWidget</name>
     <message>
         <source>Game timer</source>
@@ -2755,268 +2889,6 @@ Jede Seite lässt sich später einzeln über das Menü Spiel öffnen.</translati
     <message>
         <source>Down</source>
         <translation>Nach unten</translation>
-    </message>
-</context>
-<context>
-    <name>ShotDataDialog</name>
-    <message>
-        <source>%1 already holds %2.
-Replace these tables?</source>
-        <translation>%1 enthält bereits %2.
-Diese Tabellen ersetzen?</translation>
-    </message>
-    <message>
-        <source>Export shot data</source>
-        <translation>Schussdaten exportieren</translation>
-    </message>
-    <message>
-        <source>&amp;Game files:</source>
-        <translation>&amp;Spieldateien:</translation>
-    </message>
-    <message>
-        <source>Game files to export</source>
-        <translation>Zu exportierende Spieldateien</translation>
-    </message>
-    <message>
-        <source>&amp;Add…</source>
-        <translation>&amp;Hinzufügen…</translation>
-    </message>
-    <message>
-        <source>Add game files</source>
-        <translation>Spieldateien hinzufügen</translation>
-    </message>
-    <message>
-        <source>&amp;Remove</source>
-        <translation>&amp;Entfernen</translation>
-    </message>
-    <message>
-        <source>Remove the chosen game files</source>
-        <translation>Die gewählten Spieldateien entfernen</translation>
-    </message>
-    <message>
-        <source>Output folder</source>
-        <translation>Zielordner</translation>
-    </message>
-    <message>
-        <source>&amp;Browse…</source>
-        <translation>&amp;Durchsuchen…</translation>
-    </message>
-    <message>
-        <source>Choose the output folder</source>
-        <translation>Den Zielordner wählen</translation>
-    </message>
-    <message>
-        <source>Output &amp;folder:</source>
-        <translation>&amp;Zielordner:</translation>
-    </message>
-    <message>
-        <source>Format of the tables</source>
-        <translation>Format der Tabellen</translation>
-    </message>
-    <message>
-        <source>F&amp;ormat:</source>
-        <translation>F&amp;ormat:</translation>
-    </message>
-    <message>
-        <source>&amp;Export</source>
-        <translation>E&amp;xportieren</translation>
-    </message>
-    <message>
-        <source>Export the shot data</source>
-        <translation>Die Schussdaten exportieren</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Schließen</translation>
-    </message>
-    <message>
-        <source>Games</source>
-        <translation>Spiele</translation>
-    </message>
-    <message>
-        <source>Exporting the shot data…</source>
-        <translation>Die Schussdaten werden exportiert…</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <source>The shot data was written.
-Games: %1
-Folder: %2
-Tables: %3</source>
-        <translation>Die Schussdaten wurden geschrieben.
-Spiele: %1
-Ordner: %2
-Tabellen: %3</translation>
-    </message>
-    <message>
-        <source>%1 cannot be read: %2
-No table was written.</source>
-        <translation>%1 kann nicht gelesen werden: %2
-Es wurde keine Tabelle geschrieben.</translation>
-    </message>
-    <message>
-        <source>The export was cancelled. The tables in %1 are as they were.</source>
-        <translation>Der Export wurde abgebrochen. Die Tabellen in %1 sind unverändert.</translation>
-    </message>
-    <message>
-        <source>The tables cannot be written: %1
-The tables in %2 are as they were.</source>
-        <translation>Die Tabellen können nicht geschrieben werden: %1
-Die Tabellen in %2 sind unverändert.</translation>
-    </message>
-</context>
-<context>
-    <name>CoachReport</name>
-    <message>
-        <source>%1 : %2, not counted</source>
-        <translation>%1 : %2, nicht gezählt</translation>
-    </message>
-    <message>
-        <source>%1 scores %2</source>
-        <translation>%1 erzielt %2</translation>
-    </message>
-    <message>
-        <source>Blank ends with hammer</source>
-        <translation>Leere Ends mit Hammer</translation>
-    </message>
-    <message>
-        <source>By position</source>
-        <translation>Nach Position</translation>
-    </message>
-    <message>
-        <source>By team: %1</source>
-        <translation>Nach Team: %1</translation>
-    </message>
-    <message>
-        <source>Coach&apos;s report</source>
-        <translation>Trainerbericht</translation>
-    </message>
-    <message>
-        <source>Diagram of percentages</source>
-        <translation>Diagramm der Prozente</translation>
-    </message>
-    <message>
-        <source>E%1</source>
-        <translation>E%1</translation>
-    </message>
-    <message>
-        <source>E: extra end</source>
-        <translation>E: Zusatzend</translation>
-    </message>
-    <message>
-        <source>End %1</source>
-        <translation>End %1</translation>
-    </message>
-    <message>
-        <source>Extra end %1</source>
-        <translation>Zusatzend %1</translation>
-    </message>
-    <message>
-        <source>End efficiency</source>
-        <translation>End-Effizienz</translation>
-    </message>
-    <message>
-        <source>End</source>
-        <translation>End</translation>
-    </message>
-    <message>
-        <source>Ends with hammer</source>
-        <translation>Ends mit Hammer</translation>
-    </message>
-    <message>
-        <source>Ends without hammer</source>
-        <translation>Ends ohne Hammer</translation>
-    </message>
-    <message>
-        <source>Final score</source>
-        <translation>Schlussresultat</translation>
-    </message>
-    <message>
-        <source>Force efficiency</source>
-        <translation>Force-Effizienz</translation>
-    </message>
-    <message>
-        <source>Hammer efficiency</source>
-        <translation>Hammer-Effizienz</translation>
-    </message>
-    <message>
-        <source>Line score</source>
-        <translation>Spielverlauf</translation>
-    </message>
-    <message>
-        <source>Page %1 of %2</source>
-        <translation>Seite %1 von %2</translation>
-    </message>
-    <message>
-        <source>Score after end %1</source>
-        <translation>Stand nach End %1</translation>
-    </message>
-    <message>
-        <source>Scored 1 with hammer</source>
-        <translation>1 Punkt mit Hammer</translation>
-    </message>
-    <message>
-        <source>Scored 2 with hammer</source>
-        <translation>2 Punkte mit Hammer</translation>
-    </message>
-    <message>
-        <source>Scored 3 or more with hammer</source>
-        <translation>3 oder mehr Punkte mit Hammer</translation>
-    </message>
-    <message>
-        <source>Steal defence</source>
-        <translation>Steal-Abwehr</translation>
-    </message>
-    <message>
-        <source>Steal efficiency</source>
-        <translation>Steal-Effizienz</translation>
-    </message>
-    <message>
-        <source>Steals</source>
-        <translation>Steals</translation>
-    </message>
-    <message>
-        <source>Stolen against: 1</source>
-        <translation>Steal kassiert: 1</translation>
-    </message>
-    <message>
-        <source>Stolen against: 2 or more</source>
-        <translation>Steal kassiert: 2 oder mehr</translation>
-    </message>
-    <message>
-        <source>The diagram shows two ends or more.</source>
-        <translation>Das Diagramm zeigt zwei oder mehr Ends.</translation>
-    </message>
-    <message>
-        <source>The lie after each end</source>
-        <translation>Die Lage nach jedem End</translation>
-    </message>
-    <message>
-        <source>Total</source>
-        <translation>Total</translation>
-    </message>
-    <message>
-        <source>blank end</source>
-        <translation>leeres End</translation>
-    </message>
-    <message>
-        <source>grey: not counted (a score of 9 or more)</source>
-        <translation>grau: nicht gezählt (Resultat 9 oder mehr)</translation>
-    </message>
-    <message>
-        <source>hammer in the first end: %1</source>
-        <translation>Hammer im ersten End: %1</translation>
-    </message>
-    <message>
-        <source>hammer: %1</source>
-        <translation>Hammer: %1</translation>
-    </message>
-    <message>
-        <source>▲ in the corner: the hammer (last stone) of the end</source>
-        <translation>▲ in der Ecke: der Hammer (letzter Stein) des Ends</translation>
     </message>
 </context>
 </TS>

@@ -553,14 +553,6 @@
         <translation>&amp;Tabellone</translation>
     </message>
     <message>
-        <source>E%1</source>
-        <translation>E%1</translation>
-    </message>
-    <message>
-        <source>Total</source>
-        <translation>Totale</translation>
-    </message>
-    <message>
         <source>Hammer</source>
         <translation>Martello</translation>
     </message>
@@ -581,36 +573,8 @@
         <translation>Informazioni sugli end</translation>
     </message>
     <message>
-        <source>* hammer (last stone), X not counted (a score of 9 or more), E extra end</source>
-        <translation>* martello (ultimo sasso), X non contato (punteggio di 9 o più), E end supplementare</translation>
-    </message>
-    <message>
-        <source>First end&apos;s hammer: %1</source>
-        <translation>Martello nel primo end: %1</translation>
-    </message>
-    <message>
         <source>Blank ends: %1</source>
         <translation>End nulli: %1</translation>
-    </message>
-    <message>
-        <source>Extra ends: %1</source>
-        <translation>End supplementari: %1</translation>
-    </message>
-    <message>
-        <source>End length</source>
-        <translation>Durata dell&apos;end</translation>
-    </message>
-    <message>
-        <source>Mean interval</source>
-        <translation>Intervallo medio</translation>
-    </message>
-    <message>
-        <source>Longest interval</source>
-        <translation>Intervallo più lungo</translation>
-    </message>
-    <message>
-        <source>Missing times</source>
-        <translation>Tempi mancanti</translation>
     </message>
 </context>
 <context>
@@ -1297,42 +1261,6 @@ Ogni pagina può essere riaperta da sola in seguito dal menu Partita.</translati
         <translation>Tabellone ed efficienza: %1</translation>
     </message>
     <message>
-        <source>Game</source>
-        <translation>Partita</translation>
-    </message>
-    <message>
-        <source>Opponent</source>
-        <translation>Avversario</translation>
-    </message>
-    <message>
-        <source>Score</source>
-        <translation>Punteggio</translation>
-    </message>
-    <message>
-        <source>Hammer efficiency</source>
-        <translation>Efficienza con il martello</translation>
-    </message>
-    <message>
-        <source>Force efficiency</source>
-        <translation>Efficienza nel forzare</translation>
-    </message>
-    <message>
-        <source>Steal efficiency</source>
-        <translation>Efficienza nel rubare</translation>
-    </message>
-    <message>
-        <source>Steal defence</source>
-        <translation>Difesa dai punti rubati</translation>
-    </message>
-    <message>
-        <source>Total</source>
-        <translation>Totale</translation>
-    </message>
-    <message>
-        <source>Opponents</source>
-        <translation>Avversari</translation>
-    </message>
-    <message>
         <source>&amp;Games of the team</source>
         <translation>&amp;Partite della squadra</translation>
     </message>
@@ -1453,6 +1381,101 @@ Ogni pagina può essere riaperta da sola in seguito dal menu Partita.</translati
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>CoachReport</name>
+    <message>
+        <source>%1 : %2, not counted</source>
+        <translation>%1 : %2, non contato</translation>
+    </message>
+    <message>
+        <source>%1 scores %2</source>
+        <translation>%1 segna %2</translation>
+    </message>
+    <message>
+        <source>By position</source>
+        <translation>Per posizione</translation>
+    </message>
+    <message>
+        <source>By team: %1</source>
+        <translation>Per squadra: %1</translation>
+    </message>
+    <message>
+        <source>Coach&apos;s report</source>
+        <translation>Rapporto dell&apos;allenatore</translation>
+    </message>
+    <message>
+        <source>Diagram of percentages</source>
+        <translation>Diagramma delle percentuali</translation>
+    </message>
+    <message>
+        <source>E: extra end</source>
+        <translation>E: end supplementare</translation>
+    </message>
+    <message>
+        <source>End %1</source>
+        <translation>End %1</translation>
+    </message>
+    <message>
+        <source>Extra end %1</source>
+        <translation>End supplementare %1</translation>
+    </message>
+    <message>
+        <source>End efficiency</source>
+        <translation>Efficienza degli end</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>Final score</source>
+        <translation>Punteggio finale</translation>
+    </message>
+    <message>
+        <source>Line score</source>
+        <translation>Tabellone</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Pagina %1 di %2</translation>
+    </message>
+    <message>
+        <source>Score after end %1</source>
+        <translation>Punteggio dopo l&apos;end %1</translation>
+    </message>
+    <message>
+        <source>The diagram shows two ends or more.</source>
+        <translation>Il diagramma mostra due o più end.</translation>
+    </message>
+    <message>
+        <source>The lie after each end</source>
+        <translation>I sassi dopo ogni end</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Totale</translation>
+    </message>
+    <message>
+        <source>blank end</source>
+        <translation>end nullo</translation>
+    </message>
+    <message>
+        <source>X (grey): not counted (a score of 9 or more)</source>
+        <translation>X (grigio): non contato (punteggio di 9 o più)</translation>
+    </message>
+    <message>
+        <source>hammer in the first end: %1</source>
+        <translation>martello nel primo end: %1</translation>
+    </message>
+    <message>
+        <source>hammer: %1</source>
+        <translation>martello: %1</translation>
+    </message>
+    <message>
+        <source>▲ in the corner: the hammer (last stone) of the end</source>
+        <translation>▲ nell&apos;angolo: il martello (ultimo sasso) dell&apos;end</translation>
     </message>
 </context>
 <context>
@@ -2637,6 +2660,117 @@ Ogni pagina può essere riaperta da sola in seguito dal menu Partita.</translati
     </message>
 </context>
 <context>
+    <name>ShotDataDialog</name>
+    <message>
+        <source>%1 already holds %2.
+Replace these tables?</source>
+        <translation>%1 contiene già %2.
+Sostituire queste tabelle?</translation>
+    </message>
+    <message>
+        <source>Export shot data</source>
+        <translation>Esporta i dati dei tiri</translation>
+    </message>
+    <message>
+        <source>&amp;Game files:</source>
+        <translation>File delle &amp;partite:</translation>
+    </message>
+    <message>
+        <source>Game files to export</source>
+        <translation>File delle partite da esportare</translation>
+    </message>
+    <message>
+        <source>&amp;Add…</source>
+        <translation>&amp;Aggiungi…</translation>
+    </message>
+    <message>
+        <source>Add game files</source>
+        <translation>Aggiungi file delle partite</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Rimuovi</translation>
+    </message>
+    <message>
+        <source>Remove the chosen game files</source>
+        <translation>Rimuovi i file delle partite scelti</translation>
+    </message>
+    <message>
+        <source>Output folder</source>
+        <translation>Cartella di destinazione</translation>
+    </message>
+    <message>
+        <source>&amp;Browse…</source>
+        <translation>&amp;Sfoglia…</translation>
+    </message>
+    <message>
+        <source>Choose the output folder</source>
+        <translation>Scegli la cartella di destinazione</translation>
+    </message>
+    <message>
+        <source>Output &amp;folder:</source>
+        <translation>&amp;Cartella di destinazione:</translation>
+    </message>
+    <message>
+        <source>Format of the tables</source>
+        <translation>Formato delle tabelle</translation>
+    </message>
+    <message>
+        <source>F&amp;ormat:</source>
+        <translation>F&amp;ormato:</translation>
+    </message>
+    <message>
+        <source>&amp;Export</source>
+        <translation>&amp;Esporta</translation>
+    </message>
+    <message>
+        <source>Export the shot data</source>
+        <translation>Esporta i dati dei tiri</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>Partite</translation>
+    </message>
+    <message>
+        <source>Exporting the shot data…</source>
+        <translation>Esportazione dei dati dei tiri…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>The shot data was written.
+Games: %1
+Folder: %2
+Tables: %3</source>
+        <translation>I dati dei tiri sono stati scritti.
+Partite: %1
+Cartella: %2
+Tabelle: %3</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2
+No table was written.</source>
+        <translation>%1 non può essere letto: %2
+Nessuna tabella è stata scritta.</translation>
+    </message>
+    <message>
+        <source>The export was cancelled. The tables in %1 are as they were.</source>
+        <translation>L’esportazione è stata annullata. Le tabelle in %1 sono invariate.</translation>
+    </message>
+    <message>
+        <source>The tables cannot be written: %1
+The tables in %2 are as they were.</source>
+        <translation>Le tabelle non possono essere scritte: %1
+Le tabelle in %2 sono invariate.</translation>
+    </message>
+</context>
+<context>
     <name>TimePageWidget</name>
     <message>
         <source>Game timer</source>
@@ -2755,268 +2889,6 @@ Ogni pagina può essere riaperta da sola in seguito dal menu Partita.</translati
     <message>
         <source>Down</source>
         <translation>Giù</translation>
-    </message>
-</context>
-<context>
-    <name>ShotDataDialog</name>
-    <message>
-        <source>%1 already holds %2.
-Replace these tables?</source>
-        <translation>%1 contiene già %2.
-Sostituire queste tabelle?</translation>
-    </message>
-    <message>
-        <source>Export shot data</source>
-        <translation>Esporta i dati dei tiri</translation>
-    </message>
-    <message>
-        <source>&amp;Game files:</source>
-        <translation>File delle &amp;partite:</translation>
-    </message>
-    <message>
-        <source>Game files to export</source>
-        <translation>File delle partite da esportare</translation>
-    </message>
-    <message>
-        <source>&amp;Add…</source>
-        <translation>&amp;Aggiungi…</translation>
-    </message>
-    <message>
-        <source>Add game files</source>
-        <translation>Aggiungi file delle partite</translation>
-    </message>
-    <message>
-        <source>&amp;Remove</source>
-        <translation>&amp;Rimuovi</translation>
-    </message>
-    <message>
-        <source>Remove the chosen game files</source>
-        <translation>Rimuovi i file delle partite scelti</translation>
-    </message>
-    <message>
-        <source>Output folder</source>
-        <translation>Cartella di destinazione</translation>
-    </message>
-    <message>
-        <source>&amp;Browse…</source>
-        <translation>&amp;Sfoglia…</translation>
-    </message>
-    <message>
-        <source>Choose the output folder</source>
-        <translation>Scegli la cartella di destinazione</translation>
-    </message>
-    <message>
-        <source>Output &amp;folder:</source>
-        <translation>&amp;Cartella di destinazione:</translation>
-    </message>
-    <message>
-        <source>Format of the tables</source>
-        <translation>Formato delle tabelle</translation>
-    </message>
-    <message>
-        <source>F&amp;ormat:</source>
-        <translation>F&amp;ormato:</translation>
-    </message>
-    <message>
-        <source>&amp;Export</source>
-        <translation>&amp;Esporta</translation>
-    </message>
-    <message>
-        <source>Export the shot data</source>
-        <translation>Esporta i dati dei tiri</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Chiudi</translation>
-    </message>
-    <message>
-        <source>Games</source>
-        <translation>Partite</translation>
-    </message>
-    <message>
-        <source>Exporting the shot data…</source>
-        <translation>Esportazione dei dati dei tiri…</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annulla</translation>
-    </message>
-    <message>
-        <source>The shot data was written.
-Games: %1
-Folder: %2
-Tables: %3</source>
-        <translation>I dati dei tiri sono stati scritti.
-Partite: %1
-Cartella: %2
-Tabelle: %3</translation>
-    </message>
-    <message>
-        <source>%1 cannot be read: %2
-No table was written.</source>
-        <translation>%1 non può essere letto: %2
-Nessuna tabella è stata scritta.</translation>
-    </message>
-    <message>
-        <source>The export was cancelled. The tables in %1 are as they were.</source>
-        <translation>L’esportazione è stata annullata. Le tabelle in %1 sono invariate.</translation>
-    </message>
-    <message>
-        <source>The tables cannot be written: %1
-The tables in %2 are as they were.</source>
-        <translation>Le tabelle non possono essere scritte: %1
-Le tabelle in %2 sono invariate.</translation>
-    </message>
-</context>
-<context>
-    <name>CoachReport</name>
-    <message>
-        <source>%1 : %2, not counted</source>
-        <translation>%1 : %2, non contato</translation>
-    </message>
-    <message>
-        <source>%1 scores %2</source>
-        <translation>%1 segna %2</translation>
-    </message>
-    <message>
-        <source>Blank ends with hammer</source>
-        <translation>End nulli con il martello</translation>
-    </message>
-    <message>
-        <source>By position</source>
-        <translation>Per posizione</translation>
-    </message>
-    <message>
-        <source>By team: %1</source>
-        <translation>Per squadra: %1</translation>
-    </message>
-    <message>
-        <source>Coach&apos;s report</source>
-        <translation>Rapporto dell&apos;allenatore</translation>
-    </message>
-    <message>
-        <source>Diagram of percentages</source>
-        <translation>Diagramma delle percentuali</translation>
-    </message>
-    <message>
-        <source>E%1</source>
-        <translation>E%1</translation>
-    </message>
-    <message>
-        <source>E: extra end</source>
-        <translation>E: end supplementare</translation>
-    </message>
-    <message>
-        <source>End %1</source>
-        <translation>End %1</translation>
-    </message>
-    <message>
-        <source>Extra end %1</source>
-        <translation>End supplementare %1</translation>
-    </message>
-    <message>
-        <source>End efficiency</source>
-        <translation>Efficienza degli end</translation>
-    </message>
-    <message>
-        <source>End</source>
-        <translation>End</translation>
-    </message>
-    <message>
-        <source>Ends with hammer</source>
-        <translation>End con il martello</translation>
-    </message>
-    <message>
-        <source>Ends without hammer</source>
-        <translation>End senza martello</translation>
-    </message>
-    <message>
-        <source>Final score</source>
-        <translation>Punteggio finale</translation>
-    </message>
-    <message>
-        <source>Force efficiency</source>
-        <translation>Efficienza nel forzare</translation>
-    </message>
-    <message>
-        <source>Hammer efficiency</source>
-        <translation>Efficienza con il martello</translation>
-    </message>
-    <message>
-        <source>Line score</source>
-        <translation>Tabellone</translation>
-    </message>
-    <message>
-        <source>Page %1 of %2</source>
-        <translation>Pagina %1 di %2</translation>
-    </message>
-    <message>
-        <source>Score after end %1</source>
-        <translation>Punteggio dopo l&apos;end %1</translation>
-    </message>
-    <message>
-        <source>Scored 1 with hammer</source>
-        <translation>1 punto con il martello</translation>
-    </message>
-    <message>
-        <source>Scored 2 with hammer</source>
-        <translation>2 punti con il martello</translation>
-    </message>
-    <message>
-        <source>Scored 3 or more with hammer</source>
-        <translation>3 o più punti con il martello</translation>
-    </message>
-    <message>
-        <source>Steal defence</source>
-        <translation>Difesa dai punti rubati</translation>
-    </message>
-    <message>
-        <source>Steal efficiency</source>
-        <translation>Efficienza nel rubare</translation>
-    </message>
-    <message>
-        <source>Steals</source>
-        <translation>Punti rubati</translation>
-    </message>
-    <message>
-        <source>Stolen against: 1</source>
-        <translation>Punti rubati subiti: 1</translation>
-    </message>
-    <message>
-        <source>Stolen against: 2 or more</source>
-        <translation>Punti rubati subiti: 2 o più</translation>
-    </message>
-    <message>
-        <source>The diagram shows two ends or more.</source>
-        <translation>Il diagramma mostra due o più end.</translation>
-    </message>
-    <message>
-        <source>The lie after each end</source>
-        <translation>I sassi dopo ogni end</translation>
-    </message>
-    <message>
-        <source>Total</source>
-        <translation>Totale</translation>
-    </message>
-    <message>
-        <source>blank end</source>
-        <translation>end nullo</translation>
-    </message>
-    <message>
-        <source>grey: not counted (a score of 9 or more)</source>
-        <translation>grigio: non contato (punteggio di 9 o più)</translation>
-    </message>
-    <message>
-        <source>hammer in the first end: %1</source>
-        <translation>martello nel primo end: %1</translation>
-    </message>
-    <message>
-        <source>hammer: %1</source>
-        <translation>martello: %1</translation>
-    </message>
-    <message>
-        <source>▲ in the corner: the hammer (last stone) of the end</source>
-        <translation>▲ nell&apos;angolo: il martello (ultimo sasso) dell&apos;end</translation>
     </message>
 </context>
 </TS>

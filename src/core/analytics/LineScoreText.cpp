@@ -7,13 +7,18 @@
 
 namespace LineScoreText {
 
-namespace {
-
-// A word marked with QT_TRANSLATE_NOOP("LineScore", ...), in the language in force.
 QString word(const char* text)
 {
     return QCoreApplication::translate("LineScore", text);
 }
+
+QString endHeading(const LineScoreEnd& end, int regularEnds)
+{
+    return end.extra ? QStringLiteral("E%1").arg(end.number - regularEnds)
+                     : QString::number(end.number);
+}
+
+namespace {
 
 // A table for a fixed-width font: the first `leftColumns` columns left-aligned,
 // the others right-aligned, two blanks between columns.
@@ -50,12 +55,6 @@ std::array<QString, 2> teamLabels(const GameLineScore& score)
     if (short1.isEmpty() || short2.isEmpty() || short1 == short2)
         return {score.teams[0].name, score.teams[1].name};
     return {short1, short2};
-}
-
-QString endHeading(const LineScoreEnd& end, int regularEnds)
-{
-    return end.extra ? QStringLiteral("E%1").arg(end.number - regularEnds)
-                     : QString::number(end.number);
 }
 
 QString endCell(const LineScoreEnd& end, int slot)
@@ -130,6 +129,48 @@ QStringList efficiencyValues(const EndEfficiency& e)
     return values;
 }
 
+QString legend()
+{
+    return word(QT_TRANSLATE_NOOP(
+        "LineScore", "* hammer (last stone), X not counted (a score of 9 or more), E extra end"));
+}
+
+QStringList paceLabels()
+{
+    return {word(QT_TRANSLATE_NOOP("LineScore", "Mean interval")),
+            word(QT_TRANSLATE_NOOP("LineScore", "Longest interval")),
+            word(QT_TRANSLATE_NOOP("LineScore", "Missing times"))};
+}
+
+QStringList paceValues(const TeamPace& pace)
+{
+    return {durationText(pace.meanSeconds()), durationText(pace.longest()),
+            QString::number(pace.missing)};
+}
+
+QStringList formHeadings()
+{
+    return {word(QT_TRANSLATE_NOOP("LineScore", "Game")),
+            word(QT_TRANSLATE_NOOP("LineScore", "Opponent")),
+            word(QT_TRANSLATE_NOOP("LineScore", "Score")),
+            word(QT_TRANSLATE_NOOP("LineScore", "Hammer efficiency")),
+            word(QT_TRANSLATE_NOOP("LineScore", "Force efficiency")),
+            word(QT_TRANSLATE_NOOP("LineScore", "Steal efficiency")),
+            word(QT_TRANSLATE_NOOP("LineScore", "Steal defence"))};
+}
+
+QStringList formLine(const QString& game, const QString& opponent, int own, int other,
+                     const EndEfficiency& e)
+{
+    return {game,
+            opponent,
+            QStringLiteral("%1 : %2").arg(own).arg(other),
+            ratioText(e.hammerEfficiency()),
+            ratioText(e.forceEfficiency()),
+            ratioText(e.stealEfficiency()),
+            ratioText(e.stealDefence())};
+}
+
 QString gameText(const GameLineScore& score, const GamePace& pace)
 {
     const std::array<QString, 2> labels = teamLabels(score);
@@ -153,10 +194,7 @@ QString gameText(const GameLineScore& score, const GamePace& pace)
     board[1] << QString::number(score.teams[0].total);
     board[2] << QString::number(score.teams[1].total);
     text += tableText(board);
-    text += word(QT_TRANSLATE_NOOP(
-                "LineScore",
-                "* hammer (last stone), X not counted (a score of 9 or more), E extra end")) +
-            QLatin1Char('\n');
+    text += legend() + QLatin1Char('\n');
 
     text += QLatin1Char('\n') +
             efficiencyTable({team1, team2}, {score.teams[0].efficiency, score.teams[1].efficiency});
@@ -178,14 +216,13 @@ QString gameText(const GameLineScore& score, const GamePace& pace)
         ends.push_back({name, durationText(end.seconds)});
     }
     text += tableText(ends);
-    std::vector<QStringList> teams{{QString(), team1, team2},
-                                   {word(QT_TRANSLATE_NOOP("LineScore", "Mean interval"))},
-                                   {word(QT_TRANSLATE_NOOP("LineScore", "Longest interval"))},
-                                   {word(QT_TRANSLATE_NOOP("LineScore", "Missing times"))}};
+    std::vector<QStringList> teams{{QString(), team1, team2}};
+    for (const QString& label : paceLabels())
+        teams.push_back({label});
     for (const TeamPace& team : pace.teams) {
-        teams[1] << durationText(team.meanSeconds());
-        teams[2] << durationText(team.longest());
-        teams[3] << QString::number(team.missing);
+        const QStringList values = paceValues(team);
+        for (qsizetype r = 0; r < values.size(); ++r)
+            teams[std::size_t(r) + 1] << values[r];
     }
     text += tableText(teams);
     return text;
@@ -195,27 +232,12 @@ QString formText(const TournamentForm& form)
 {
     QString text = word(QT_TRANSLATE_NOOP("LineScore", "Tournament form of %1")).arg(form.team) +
                    QLatin1Char('\n');
-    std::vector<QStringList> rows{{word(QT_TRANSLATE_NOOP("LineScore", "Game")),
-                                   word(QT_TRANSLATE_NOOP("LineScore", "Opponent")),
-                                   word(QT_TRANSLATE_NOOP("LineScore", "Score")),
-                                   word(QT_TRANSLATE_NOOP("LineScore", "Hammer efficiency")),
-                                   word(QT_TRANSLATE_NOOP("LineScore", "Force efficiency")),
-                                   word(QT_TRANSLATE_NOOP("LineScore", "Steal efficiency")),
-                                   word(QT_TRANSLATE_NOOP("LineScore", "Steal defence"))}};
-    const auto ratios = [](const EndEfficiency& e) {
-        return QStringList{ratioText(e.hammerEfficiency()), ratioText(e.forceEfficiency()),
-                           ratioText(e.stealEfficiency()), ratioText(e.stealDefence())};
-    };
-    const auto score = [](int own, int other) {
-        return QStringLiteral("%1 : %2").arg(own).arg(other);
-    };
+    std::vector<QStringList> rows{formHeadings()};
     for (const TournamentFormGame& game : form.games)
         rows.push_back(
-            QStringList{game.label, game.opponent, score(game.teamScore, game.opponentScore)} +
-            ratios(game.team));
-    rows.push_back(QStringList{word(QT_TRANSLATE_NOOP("LineScore", "Total")), QString(),
-                               score(form.pointsFor, form.pointsAgainst)} +
-                   ratios(form.teamTotal));
+            formLine(game.label, game.opponent, game.teamScore, game.opponentScore, game.team));
+    rows.push_back(formLine(word(QT_TRANSLATE_NOOP("LineScore", "Total")), QString(),
+                            form.pointsFor, form.pointsAgainst, form.teamTotal));
     text += tableText(rows, 2);
     text += QLatin1Char('\n') +
             efficiencyTable({form.team, word(QT_TRANSLATE_NOOP("LineScore", "Opponents"))},

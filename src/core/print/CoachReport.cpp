@@ -3,6 +3,7 @@
 #include "PrintedHouse.h"
 
 #include "core/analytics/LineScore.h"
+#include "core/analytics/LineScoreText.h"
 #include "core/analytics/PlayedStones.h"
 #include "core/files/DocumentFields.h"
 #include "core/house/HouseColours.h"
@@ -451,13 +452,9 @@ private:
         p_.setPen(Qt::black);
         drawLine(QRect(page_.left() + mm(1.5), y, nameWidth - mm(2), rowHeight),
                  text(QT_TRANSLATE_NOOP("CoachReport", "End")));
-        int extra = 0;
         for (int i = 0; i < ends; ++i) {
-            const LineScoreEnd& e = score_.ends[std::size_t(i)];
-            const QString label = e.extra
-                                      ? text(QT_TRANSLATE_NOOP("CoachReport", "E%1")).arg(++extra)
-                                      : QString::number(e.number);
-            p_.drawText(endRect(i, y), Qt::AlignCenter, label);
+            p_.drawText(endRect(i, y), Qt::AlignCenter,
+                        LineScoreText::endHeading(score_.ends[std::size_t(i)], score_.regularEnds));
         }
         p_.drawText(totalHeader, Qt::AlignCenter, text(QT_TRANSLATE_NOOP("CoachReport", "Total")));
         y += rowHeight;
@@ -487,7 +484,10 @@ private:
                 }
                 p_.setPen(e.counted ? QColor(Qt::black) : QColor(150, 150, 150));
                 p_.setFont(printFont(9, e.counted && e.score[std::size_t(slot)] > 0));
-                p_.drawText(cell, Qt::AlignCenter, QString::number(e.score[std::size_t(slot)]));
+                // An end not counted reads X, as in the window and the command line.
+                p_.drawText(cell, Qt::AlignCenter,
+                            e.counted ? QString::number(e.score[std::size_t(slot)])
+                                      : QStringLiteral("X"));
             }
             p_.setPen(Qt::black);
             p_.setFont(printFont(10, true));
@@ -514,7 +514,7 @@ private:
         if (std::any_of(score_.ends.begin(), score_.ends.end(),
                         [](const LineScoreEnd& e) { return !e.counted; }))
             legend << text(
-                QT_TRANSLATE_NOOP("CoachReport", "grey: not counted (a score of 9 or more)"));
+                QT_TRANSLATE_NOOP("CoachReport", "X (grey): not counted (a score of 9 or more)"));
         if (score_.firstEndHammer >= 0)
             legend << text(QT_TRANSLATE_NOOP("CoachReport", "hammer in the first end: %1"))
                           .arg(score_.teams[std::size_t(score_.firstEndHammer)].name);
@@ -531,43 +531,21 @@ private:
     void efficiency(int& y)
     {
         section(text(QT_TRANSLATE_NOOP("CoachReport", "End efficiency")), y);
-        const EndEfficiency& a = score_.teams[0].efficiency;
-        const EndEfficiency& b = score_.teams[1].efficiency;
-        const auto count = [](int n) { return QString::number(n); };
+        // The rows and words of the window and the command line: counts, then the four ratios.
         struct Line
         {
             QString label;
             QString first, second;
             bool ratio;
         };
-        const std::vector<Line> lines{
-            {text(QT_TRANSLATE_NOOP("CoachReport", "Ends with hammer")), count(a.hammerEnds),
-             count(b.hammerEnds), false},
-            {text(QT_TRANSLATE_NOOP("CoachReport", "Blank ends with hammer")),
-             count(a.blanksWithHammer), count(b.blanksWithHammer), false},
-            {text(QT_TRANSLATE_NOOP("CoachReport", "Scored 1 with hammer")),
-             count(a.scoredOneWithHammer), count(b.scoredOneWithHammer), false},
-            {text(QT_TRANSLATE_NOOP("CoachReport", "Scored 2 with hammer")),
-             count(a.scoredTwoWithHammer), count(b.scoredTwoWithHammer), false},
-            {text(QT_TRANSLATE_NOOP("CoachReport", "Scored 3 or more with hammer")),
-             count(a.scoredThreeOrMoreWithHammer), count(b.scoredThreeOrMoreWithHammer), false},
-            {text(QT_TRANSLATE_NOOP("CoachReport", "Stolen against: 1")), count(a.stolenOneAgainst),
-             count(b.stolenOneAgainst), false},
-            {text(QT_TRANSLATE_NOOP("CoachReport", "Stolen against: 2 or more")),
-             count(a.stolenTwoOrMoreAgainst), count(b.stolenTwoOrMoreAgainst), false},
-            {text(QT_TRANSLATE_NOOP("CoachReport", "Ends without hammer")),
-             count(a.endsWithoutHammer), count(b.endsWithoutHammer), false},
-            {text(QT_TRANSLATE_NOOP("CoachReport", "Steals")), count(a.steals), count(b.steals),
-             false},
-            {text(QT_TRANSLATE_NOOP("CoachReport", "Hammer efficiency")),
-             ratioText(a.hammerEfficiency()), ratioText(b.hammerEfficiency()), true},
-            {text(QT_TRANSLATE_NOOP("CoachReport", "Force efficiency")),
-             ratioText(a.forceEfficiency()), ratioText(b.forceEfficiency()), true},
-            {text(QT_TRANSLATE_NOOP("CoachReport", "Steal efficiency")),
-             ratioText(a.stealEfficiency()), ratioText(b.stealEfficiency()), true},
-            {text(QT_TRANSLATE_NOOP("CoachReport", "Steal defence")), ratioText(a.stealDefence()),
-             ratioText(b.stealDefence()), true},
-        };
+        const QStringList labels = LineScoreText::efficiencyLabels();
+        const QStringList first = LineScoreText::efficiencyValues(score_.teams[0].efficiency);
+        const QStringList second = LineScoreText::efficiencyValues(score_.teams[1].efficiency);
+        constexpr qsizetype kRatios = 4;
+        std::vector<Line> lines;
+        for (qsizetype r = 0; r < labels.size(); ++r)
+            lines.push_back(
+                {labels[r], first.value(r), second.value(r), r >= labels.size() - kRatios});
         p_.setFont(printFont(9));
         const int rowHeight = p_.fontMetrics().height() + mm(1.4);
         const int labelWidth = mm(70);

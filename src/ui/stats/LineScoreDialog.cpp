@@ -99,8 +99,7 @@ QStringList endHeadings(const GameLineScore& score)
 {
     QStringList headings;
     for (const LineScoreEnd& end : score.ends) {
-        headings.append(end.extra ? CLineScoreDialog::tr("E%1").arg(end.number - score.regularEnds)
-                                  : QString::number(end.number));
+        headings.append(LineScoreText::endHeading(end, score.regularEnds));
     }
     return headings;
 }
@@ -183,7 +182,7 @@ void CLineScoreDialog::fillLineScore(const GameLineScore& score)
     lineScore_->setRowCount(2);
     lineScore_->setColumnCount(ends + 1);
     QStringList columns = endHeadings(score);
-    columns.append(tr("Total"));
+    columns.append(LineScoreText::word(QT_TRANSLATE_NOOP("LineScore", "Total")));
     lineScore_->setHorizontalHeaderLabels(columns);
     lineScore_->setVerticalHeaderLabels({teamName(score.teams[0], 0), teamName(score.teams[1], 1)});
 
@@ -234,10 +233,12 @@ void CLineScoreDialog::fillLineScore(const GameLineScore& score)
     summary_->setWordWrap(true);
     summary_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     summary_->setText(
-        tr("* hammer (last stone), X not counted (a score of 9 or more), E extra end") +
-        QLatin1Char('\n') +
-        QStringList{tr("First end's hammer: %1").arg(firstHammer), tr("Blank ends: %1").arg(blanks),
-                    tr("Extra ends: %1").arg(score.extraEnds)}
+        LineScoreText::legend() + QLatin1Char('\n') +
+        QStringList{LineScoreText::word(QT_TRANSLATE_NOOP("LineScore", "First end's hammer: %1"))
+                        .arg(firstHammer),
+                    tr("Blank ends: %1").arg(blanks),
+                    LineScoreText::word(QT_TRANSLATE_NOOP("LineScore", "Extra ends: %1"))
+                        .arg(score.extraEnds)}
             .join(QStringLiteral("    ")));
 }
 
@@ -258,15 +259,14 @@ void CLineScoreDialog::fillPace(const GameLineScore& score, const GamePace& pace
         ends.append(headings.value(end.number - 1, QString::number(end.number)));
         lengths.append(durationText(end.seconds));
     }
-    fillRows(*endPace_, {tr("End length")}, ends, {lengths});
+    fillRows(*endPace_, {LineScoreText::word(QT_TRANSLATE_NOOP("LineScore", "End length"))}, ends,
+             {lengths});
     endPace_->setMinimumHeight(rowsHeight(*endPace_, std::min(int(ends.size()), kEndsInView)));
     std::vector<QStringList> teams;
-    for (const TeamPace& team : pace.teams) {
-        teams.push_back({durationText(team.meanSeconds()), durationText(team.longest()),
-                         QString::number(team.missing)});
-    }
+    for (const TeamPace& team : pace.teams)
+        teams.push_back(LineScoreText::paceValues(team));
     fillRows(*teamPace_, {teamName(score.teams[0], 0), teamName(score.teams[1], 1)},
-             {tr("Mean interval"), tr("Longest interval"), tr("Missing times")}, teams);
+             LineScoreText::paceLabels(), teams);
     showWhole(*teamPace_);
 }
 
@@ -287,13 +287,7 @@ CTournamentLineScoreDialog::CTournamentLineScoreDialog(const TournamentForm& for
     setWindowTitle(tr("Line score and efficiency: %1").arg(form.team));
     setSizeGripEnabled(true);
 
-    const QStringList columns{tr("Game"),
-                              tr("Opponent"),
-                              tr("Score"),
-                              tr("Hammer efficiency"),
-                              tr("Force efficiency"),
-                              tr("Steal efficiency"),
-                              tr("Steal defence")};
+    const QStringList columns = LineScoreText::formHeadings();
     games_->setColumnCount(int(columns.size()));
     games_->setHorizontalHeaderLabels(columns);
     games_->verticalHeader()->hide();
@@ -302,27 +296,24 @@ CTournamentLineScoreDialog::CTournamentLineScoreDialog(const TournamentForm& for
     bold.setBold(true);
     const auto setRow = [&](int row, const QString& game, const QString& opponent, int own,
                             int other, const EndEfficiency& e) {
-        const QStringList texts{game,
-                                opponent,
-                                QStringLiteral("%1 : %2").arg(own).arg(other),
-                                ratioText(e.hammerEfficiency()),
-                                ratioText(e.forceEfficiency()),
-                                ratioText(e.stealEfficiency()),
-                                ratioText(e.stealDefence())};
+        const QStringList texts = LineScoreText::formLine(game, opponent, own, other, e);
         for (int column = 0; column < int(texts.size()); ++column)
             games_->setItem(row, column, cell(texts[column], column < 2 ? kName : kFigure));
     };
     int row = 0;
     for (const TournamentFormGame& game : form.games)
         setRow(row++, game.label, game.opponent, game.teamScore, game.opponentScore, game.team);
-    setRow(row, tr("Total"), QString(), form.pointsFor, form.pointsAgainst, form.teamTotal);
+    setRow(row, LineScoreText::word(QT_TRANSLATE_NOOP("LineScore", "Total")), QString(),
+           form.pointsFor, form.pointsAgainst, form.teamTotal);
     for (int column = 0; column < games_->columnCount(); ++column)
         games_->item(row, column)->setFont(bold);
     games_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     games_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     games_->setMinimumHeight(rowsHeight(*games_, std::min(games_->rowCount(), kGamesInView)));
 
-    fillRows(*efficiency_, {form.team, tr("Opponents")}, LineScoreText::efficiencyLabels(),
+    fillRows(*efficiency_,
+             {form.team, LineScoreText::word(QT_TRANSLATE_NOOP("LineScore", "Opponents"))},
+             LineScoreText::efficiencyLabels(),
              {LineScoreText::efficiencyValues(form.teamTotal),
               LineScoreText::efficiencyValues(form.opponentsTotal)});
     showWhole(*efficiency_);
